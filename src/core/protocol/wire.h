@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/text/gb.h"
+#include "core/text/utf8.h"
 
 namespace core::wire {
 
@@ -52,6 +53,10 @@ class Writer {
   void put(const GbField<Width>& text) {
     put(text.bytes);
   }
+  template <size_t Width>
+  void put(const Utf8Field<Width>& text) {
+    put(text.bytes);
+  }
   void put(Padding padding) { out_.resize(out_.size() + padding.size); }
 
   Bytes& out_;
@@ -82,6 +87,10 @@ class Reader {
   }
   template <size_t Width>
   void get(GbField<Width>& text) {
+    get(text.bytes);
+  }
+  template <size_t Width>
+  void get(Utf8Field<Width>& text) {
     get(text.bytes);
   }
   void get(Padding padding) { offset_ += padding.size; }

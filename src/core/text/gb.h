@@ -65,6 +65,17 @@ std::string a2u(const Gb& text, Placeholders placeholders = Placeholders::Off);
 // From UTF-8, as far as the text converts.
 Gb u2a(std::string_view utf8);
 
+// Whether GB2312 has every character of the text.
+bool convertsWhole(std::string_view utf8);
+
+// a2u of no more than the first 511 bytes; `gbkcopy2` has placeholders on.
+std::string gbkcopy(const Gb& text, Placeholders placeholders);
+std::string gbkcopy2(const Gb& text);
+
+// Converts between two code sets, up to the first character that the one or the other lacks.
+enum class CodeSet { Gb2312, Utf8 };
+std::string UtF_8(CodeSet from, CodeSet to, std::string_view text);
+
 inline namespace literals {
 inline Gb operator""_gb(const char* utf8, size_t size) { return u2a({utf8, size}); }
 }  // namespace literals
