@@ -1,0 +1,117 @@
+#include "engine/settings.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// JSON strings must be UTF-8, so any other text is stored as an array of its bytes.
+json encode(const std::string& text) {
+  const std::string dumped = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  if (json::parse(dumped) == text) return text;
+  return std::vector<unsigned char>(text.begin(), text.end());
+}
+json encode(int number) { return number; }
+json encode(bool flag) { return flag; }
+
+bool isBytes(const json& value) {
+  return value.is_array() && std::all_of(value.begin(), value.end(), [](const json& byte) {
+           return byte.is_number_unsigned() && byte <= 255;
+         });
+}
+
+// The bytes reach the disk before the rename does, so a crash leaves the old file or the new one.
+bool replaceFile(const fs::path& file, std::string_view bytes) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);  // readable by its owner alone
+  if (descriptor < 0) return false;
+  const bool written =
+      write(descriptor, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(descriptor) == 0;
+  if (close(descriptor) == 0 && written && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  fs::remove(temporary, error);
+  return false;
+}
+
+}  // namespace
+
+Settings::Settings(fs::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (!fs::is_regular_file(file_, error) || load()) return;
+  values_.clear();
+  const std::string aside = file_.string() + ".corrupt";
+  fs::rename(file_, aside, error);
+  fmt::print(stderr, "The settings cannot be read, so the defaults are used; see {}\n", aside);
+}
+
+Settings::~Settings() { flush(); }
+
+bool Settings::load() {
+  std::ifstream stream(file_, std::ios::binary);
+  const json stored = json::parse(stream, nullptr, /*allow_exceptions=*/false);
+  if (!stored.is_object()) return false;
+  for (const auto& [key, value] : stored.items()) {
+    if (value.is_boolean()) {
+      values_[key] = value.get<bool>();
+    } else if (value.is_number_integer() && value == value.get<int>()) {
+      values_[key] = value.get<int>();
+    } else if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (isBytes(value)) {
+      const auto bytes = value.get<std::vector<unsigned char>>();
+      values_[key] = std::string(bytes.begin(), bytes.end());
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class T>
+T Settings::get(std::string_view key, T fallback) const {
+  const auto found = values_.find(key);
+  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void Settings::set(std::string_view key, Value value) {
+  const auto [entry, added] = values_.try_emplace(std::string(key), value);
+  if (!added && entry->second == value) return;
+  entry->second = std::move(value);
+  changed_ = true;
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+  return get(key, std::string(fallback));
+}
+int Settings::getInt(std::string_view key, int fallback) const { return get(key, fallback); }
+bool Settings::getBool(std::string_view key, bool fallback) const { return get(key, fallback); }
+
+void Settings::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+void Settings::setInt(std::string_view key, int value) { set(key, value); }
+void Settings::setBool(std::string_view key, bool value) { set(key, value); }
+
+bool Settings::flush() {
+  if (!changed_) return true;
+  json stored = json::object();
+  for (const auto& [key, value] : values_) {
+    stored[key] = std::visit([](const auto& held) { return encode(held); }, value);
+  }
+  changed_ = !replaceFile(file_, stored.dump(2) + '\n');
+  if (changed_) fmt::print(stderr, "The settings cannot be saved to {}\n", file_.string());
+  return !changed_;
+}
+
+}  // namespace engine

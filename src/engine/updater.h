@@ -1,0 +1,62 @@
+// Fetches and installs the resource package on a thread of its own. A failed or interrupted update leaves
+// the installed files and the stored version as they were.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings;
+
+class Updater {
+ public:
+  // The setting that holds the version of the installed resources.
+  static constexpr std::string_view kVersionKey = "current-version-code";
+
+  enum class Error {
+    CreateFile,    // the disk refused the package or its files
+    Network,       // the version page or the package did not arrive whole
+    NoNewVersion,  // the published version is the installed one
+    Uncompress,    // the package is damaged, or has an entry that would land outside the storage folder
+  };
+
+  struct Options {
+    std::string package_url;
+    std::string version_url;
+    std::filesystem::path storage;
+    std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
+  };
+
+  // Called only from `poll`. A report may start the next update, or destroy the updater.
+  struct Reports {
+    std::function<void(int percent)> progress;
+    std::function<void()> success;
+    std::function<void(Error)> error;
+  };
+
+  Updater(Settings& settings, Options options, Reports reports);
+  // Abandons a running update promptly.
+  ~Updater();
+
+  // Starts an update, unless one is running.
+  void update();
+
+  // Delivers at most one report. The owner calls it on every step.
+  void poll();
+
+ private:
+  class Job;
+
+  Settings& settings_;
+  Options options_;
+  Reports reports_;
+  std::unique_ptr<Job> job_;
+  int reported_percent_ = -1;
+};
+
+}  // namespace engine
