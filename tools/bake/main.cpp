@@ -1,0 +1,53 @@
+// Makes the game's resources from content/.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bake/oven.h"
+#include "bake/pictures.h"
+
+namespace {
+
+bake::Plan planEverything(const std::filesystem::path& content, const bake::Pictures& pictures) {
+  bake::Plan plan(content);
+  pictures.addLists(plan);
+
+  // Game tables
+
+  // Sounds and animations
+
+  return plan;
+}
+
+int bakeAll(const bake::Plan& plan, bake::Oven oven) {
+  oven.version = bake::digest(bake::readFile("/proc/self/exe"));
+  const bake::Outcome outcome = bake::run(plan, oven);
+  for (const std::string& error : outcome.errors) fmt::print(stderr, "{}\n", error);
+  if (outcome.baked + outcome.removed > 0) {
+    fmt::print("Baked {} of {} resources, removed {}\n", outcome.baked, plan.jobs().size(), outcome.removed);
+  }
+  return outcome.errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  // The defaults suit a baker that lies in build/bin/.
+  const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+  std::filesystem::path content = build.parent_path() / "content";
+  std::filesystem::path icons = build / "icons/node_modules/@iconify-json/game-icons/icons.json";
+  bake::Oven oven{.output = build / "resources"};
+
+  CLI::App app("Makes the game's resources from content/.");
+  app.add_option("--content", content, "The sources");
+  app.add_option("--icon-set", icons, "The icon set's JSON file");
+  app.add_option("--output", oven.output, "The resources folder");
+  app.add_option("--cache", oven.cache, "A folder of results for several checkouts to share")
+      ->envname("KINGDOMS_BAKE_CACHE");
+  CLI11_PARSE(app, argc, argv);
+
+  const bake::Pictures pictures(content, icons);
+  return bakeAll(planEverything(content, pictures), oven);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
