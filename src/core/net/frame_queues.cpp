@@ -1,0 +1,48 @@
+#include "core/net/frame_queues.h"
+
+#include <cstring>
+
+namespace core {
+namespace {
+
+// How many bytes the whole frames at the front of the stream take.
+size_t wholeFrames(std::span<const uint8_t> stream) {
+  size_t size = 0;
+  for (Frame frame = frontFrame(stream); frame.whole(); frame = frontFrame(stream.subspan(size))) {
+    size += frame.size();
+  }
+  return size;
+}
+
+}  // namespace
+
+Frame::Status Inbox::take(Coding coding, Received& message) {
+  const Frame frame = frontFrame(held());
+  if (frame.status == Frame::Status::BadLength) clear();
+  if (frame.whole()) {
+    unpack(frame, coding, message);
+    size_ -= frame.size();
+    std::memmove(bytes_.data(), bytes_.data() + frame.size(), size_);
+  }
+  return frame.status;
+}
+
+void Inbox::dropBrokenFrame() { size_ = wholeFrames(held()); }
+
+void Outbox::sent(size_t count) {
+  sent_ += count;
+  const size_t done = wholeFrames(std::span(frames_).first(sent_));
+  frames_.erase(frames_.begin(), frames_.begin() + static_cast<ptrdiff_t>(done));
+  sent_ -= done;
+}
+
+void Outbox::dropBrokenFrame() {
+  if (sent_ > 0) sent(frontFrame(frames_).size() - sent_);
+}
+
+void Outbox::clear() {
+  frames_.clear();
+  sent_ = 0;
+}
+
+}  // namespace core
