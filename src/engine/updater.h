@@ -46,17 +46,21 @@ class Updater {
   // Starts an update, unless one is running.
   void update();
 
+  // Whether an update has been started and its outcome not yet reported.
+  bool isRunning() const { return job_ != nullptr; }
+
   // Delivers at most one report. The owner calls it on every step.
   void poll();
 
  private:
   class Job;
+  static constexpr int kNoProgress = -1;
 
   Settings& settings_;
   Options options_;
   Reports reports_;
   std::unique_ptr<Job> job_;
-  int reported_percent_ = -1;
+  int reported_percent_ = kNoProgress;
 };
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+// The disk's side of an update: a zip package becomes a whole new folder, which then takes the old one's
+// place.
+#pragma once
+
+#include <filesystem>
+#include <stop_token>
+
+namespace engine::package {
+
+enum class Unpacked {
+  Whole,
+  Invalid,     // damaged, or with an entry that is a link or would land outside the folder
+  NotWritten,  // the disk refused, or the work was stopped
+};
+
+// Makes the new folder `folder` of the package's files.
+Unpacked unpack(const std::filesystem::path& zip, const std::filesystem::path& folder,
+                const std::stop_token& stop);
+
+// Gives `folder` those files of `installed` that it has no newer copy of.
+bool carryOver(const std::filesystem::path& installed, const std::filesystem::path& folder,
+               const std::stop_token& stop);
+
+// Swaps two folders, in one step where the file system can. On failure both stay as they were.
+bool exchange(const std::filesystem::path& one, const std::filesystem::path& other);
+
+}  // namespace engine::package
