@@ -1,0 +1,22 @@
+// The announcement line, which runs on from one screen to the next.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/text/gb.h"
+
+namespace state {
+
+// The running announcement.
+inline std::string MarBuf = "0";  // UTF-8; "0" when there is none
+inline float MarX = -200.0F;
+inline int MarR = 0;
+inline int MarG = 0;
+inline int MarB = 0;
+
+// The server's announcements that wait their turn. An empty row is free.
+inline std::array<core::GbField<60>, 20> MyMarquee2{};
+inline std::array<int, 20> MyMarquee2_color{};
+
+}  // namespace state
