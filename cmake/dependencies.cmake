@@ -14,3 +14,17 @@ pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pangocairo)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Only the Java bridge needs a JDK. A JVM cannot load a library that was built with ASan.
+if(NOT KINGDOMS_SANITIZE)
+  find_package(Java 17 QUIET COMPONENTS Development Runtime)
+  # FindJNI guesses among a few old folder names, unless it is told where the compiler's JDK is.
+  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+  string(REGEX REPLACE "/bin/javac$" "" JAVA_HOME "${javac}")
+  find_package(JNI QUIET COMPONENTS JVM)
+endif()
+if(Java_FOUND AND JNI_FOUND)
+  set(KINGDOMS_JAVA ON)
+  set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all -Werror)
+  include(UseJava)
+endif()

@@ -1,5 +1,8 @@
 #include "engine/files.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -11,8 +14,15 @@ Files::Files(fs::path packaged, fs::path writable)
     : folders_{std::move(packaged)}, writable_(std::move(writable)) {}
 
 fs::path Files::besideProgram() {
+  // The loader knows the file of a shared library; to it the main program has no name.
+  static const char kInThisFile = 0;
+  Dl_info symbol;
+  void* found = nullptr;
+  dladdr1(&kInThisFile, &symbol, &found, RTLD_DL_LINKMAP);
+  const char* library = found ? static_cast<link_map*>(found)->l_name : "";
   std::error_code error;
-  return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "resources";
+  return fs::canonical(*library ? library : "/proc/self/exe", error).parent_path().parent_path() /
+         "resources";
 }
 
 void Files::addFolder(fs::path folder) {

@@ -13,7 +13,7 @@ class Files {
  public:
   Files(std::filesystem::path packaged, std::filesystem::path writable);
 
-  // The `resources` folder beside the folder of the running program.
+  // The `resources` folder beside the folder of the running program, or of the library that holds this code.
   static std::filesystem::path besideProgram();
 
   const std::filesystem::path& packaged() const { return folders_.front(); }

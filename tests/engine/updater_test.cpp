@@ -1,0 +1,194 @@
+#include "engine/updater.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "engine/settings.h"
+#include "support/scratch_folder.h"
+#include "support/web_server.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Error = Updater::Error;
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Entry {
+  std::string name;
+  std::string bytes;
+  zip_uint32_t type = S_IFREG;
+};
+
+std::string zipOf(const std::vector<Entry>& entries, zip_int32_t method = ZIP_CM_DEFLATE) {
+  const support::ScratchFolder folder;
+  zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
+  for (const auto& [name, bytes, type] : entries) {
+    const auto index =
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (type | 0644) << 16);
+    zip_set_file_compression(archive, index, method, 0);
+  }
+  EXPECT_EQ(zip_close(archive), 0);
+  return folder.read("a.zip");
+}
+
+const Entry kNewTable{"table.csv", "new table"};
+
+// Version "1" is installed, and the server publishes "2\n".
+class UpdaterTest : public testing::Test {
+ protected:
+  using Page = std::function<void(httplib::Response&)>;
+
+  static Page page(const std::string& body, int status = 200) {
+    return [=](httplib::Response& response) {
+      response.status = status;
+      response.set_content(body, "application/octet-stream");
+    };
+  }
+
+  void SetUp() override {
+    home_.write("store/table.csv", "old table");
+    home_.write("store/Thing/kept.png", "kept");
+    settings_.setString(Updater::kVersionKey, "1");
+    settings_.flush();
+    before_ = home_.contents();
+  }
+
+  // Polls until an outcome is reported: the error, or nothing for success.
+  std::optional<Error> run() {
+    const std::size_t earlier = outcomes_.size();
+    updater_->update();
+    EXPECT_TRUE(pollUntil([&] { return outcomes_.size() > earlier; }));
+    return outcomes_.at(earlier);
+  }
+
+  bool pollUntil(const std::function<bool()>& condition) {
+    return support::eventually([&] {
+      updater_->poll();
+      return condition();
+    });
+  }
+
+  void finish(std::optional<Error> outcome) {
+    outcomes_.push_back(outcome);
+    after_outcome_();
+  }
+
+  void expectNothingChanged() {
+    EXPECT_EQ(home_.contents(), before_);
+    EXPECT_EQ(settings_.getString(Updater::kVersionKey), "1");
+  }
+
+  support::ScratchFolder home_;
+  Settings settings_{home_ / "settings.json"};
+  std::map<std::string, std::string> before_;
+  std::vector<int> progress_;
+  std::vector<std::optional<Error>> outcomes_;
+  std::function<void()> after_outcome_ = [] {};
+  std::atomic<bool> hang_up_ = false;
+  std::atomic<bool> hung_up_ = false;
+
+  Page version_ = page("2\n");
+  Page package_ = page(zipOf({kNewTable, {"Font/", "", S_IFDIR}, {"Thing/新.png", "added"}}));
+  support::WebServer server_{[this](const httplib::Request& request, httplib::Response& response) {
+    Page(request.path == "/version" ? version_ : package_)(response);
+  }};
+  std::unique_ptr<Updater> updater_ = std::make_unique<Updater>(
+      settings_, Updater::Options{server_.url("/package"), server_.url("/version"), home_ / "store/"},
+      Updater::Reports{.progress = [this](int percent) { progress_.push_back(percent); },
+                       .success = [this] { finish(std::nullopt); },
+                       .error = [this](Error error) { finish(error); }});
+};
+
+TEST_F(UpdaterTest, InstallsThePackageOverTheOldFilesAndStoresItsVersion) {
+  home_.write("store.update/files/stale.png", "left by a run that was killed");
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_THAT(home_.contents(),
+              ElementsAre(testing::Key("settings.json"), Pair("store/Thing/kept.png", "kept"),
+                          Pair("store/Thing/新.png", "added"), Pair("store/table.csv", "new table")));
+  EXPECT_EQ(Settings(home_ / "settings.json").getString(Updater::kVersionKey), "2\n");
+  ASSERT_FALSE(progress_.empty());
+  EXPECT_EQ(progress_.back(), 100);
+  EXPECT_EQ(run(), Error::NoNewVersion);
+}
+
+TEST_F(UpdaterTest, MakesTheStorageFolderOnAFirstRun) {
+  fs::remove_all(home_ / "store");
+  EXPECT_EQ(run(), std::nullopt);
+  EXPECT_EQ(home_.read("store/table.csv"), "new table");
+}
+
+TEST_F(UpdaterTest, ABadPackageChangesNothing) {
+  const std::string good = zipOf({kNewTable, {"last.png", "picture"}}, ZIP_CM_STORE);
+  std::string flipped = good;
+  flipped[flipped.find("picture")] ^= 1;
+  const std::map<std::string, std::string> packages = {
+      {"empty", ""},
+      {"no zip", "<html>Please sign in</html>"},
+      {"cut short", good.substr(0, good.size() - 30)},
+      {"wrong checksum", flipped},
+      {"parent", zipOf({kNewTable, {"Thing/../../../escaped", "x"}})},
+      {"absolute", zipOf({kNewTable, {home_ / "escaped", "x"}})},
+      {"link", zipOf({kNewTable, {"out", home_.path(), S_IFLNK}, {"out/escaped", "x"}})},
+  };
+  for (const auto& [fault, bytes] : packages) {
+    SCOPED_TRACE(fault);
+    package_ = page(bytes);
+    EXPECT_EQ(run(), Error::Uncompress);
+    expectNothingChanged();
+  }
+}
+
+TEST_F(UpdaterTest, ErrorStatusesAndBrokenTransfersAreNetworkErrors) {
+  const Page cut = [](auto& response) {
+    support::sendHalf(response, zipOf({kNewTable}), [] { return true; });
+  };
+  for (Page* broken : {&version_, &package_}) {
+    const Page sound = *broken;
+    for (const Page& fault : {page(zipOf({kNewTable}), 404), page("", 500), cut}) {
+      *broken = fault;
+      EXPECT_EQ(run(), Error::Network);
+      expectNothingChanged();
+    }
+    *broken = sound;
+  }
+}
+
+TEST_F(UpdaterTest, FilesAreTakenBackIfTheVersionCannotBeStored) {
+  fs::remove(home_ / "settings.json");
+  fs::create_directory(home_ / "settings.json");
+  before_.erase("settings.json");
+  EXPECT_EQ(run(), Error::CreateFile);
+  expectNothingChanged();
+}
+
+TEST_F(UpdaterTest, AnEndlessRetryReportsOnceAStepAndAReportMayDestroyTheUpdater) {
+  version_ = page("", 503);
+  after_outcome_ = [this] { outcomes_.size() < 5 ? updater_->update() : updater_.reset(); };
+  updater_->update();
+  std::size_t seen = 0;
+  EXPECT_TRUE(pollUntil([&] {
+    EXPECT_LE(outcomes_.size(), std::exchange(seen, outcomes_.size()) + 1);
+    return !updater_;
+  }));
+}
+
+TEST_F(UpdaterTest, DestroyingItInMidDownloadDoesNotWaitForTheServer) {
+  package_ = [this](httplib::Response& response) {
+    support::sendHalf(response, std::string(100'000, 'x'), [this] { return hang_up_.load(); });
+    response.content_provider_resource_releaser_ = [this](bool) { hung_up_ = true; };
+  };
+  updater_->update();
+  EXPECT_TRUE(pollUntil([&] { return !progress_.empty() && progress_.back() == 50; }));
+  updater_.reset();
+  EXPECT_FALSE(hung_up_);
+  hang_up_ = true;
+  EXPECT_THAT(outcomes_, testing::IsEmpty());
+  expectNothingChanged();
+}
+
+}  // namespace
+}  // namespace engine
