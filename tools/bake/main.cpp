@@ -4,6 +4,7 @@
 
 #include "bake/oven.h"
 #include "bake/pictures.h"
+#include "bake/tables.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ bake::Plan planEverything(const std::filesystem::path& content, const bake::Pict
   pictures.addLists(plan);
 
   // Game tables
+  const bake::Catalogue catalogue = bake::readCatalogue(content / "tables");
+  bake::addTables(plan, catalogue);
 
   // Sounds and animations
 
