@@ -31,7 +31,8 @@ void unpack(const Frame& frame, Coding coding, Received& message) {
     message.size = parsepassword(frame.payload, message.bytes);
   } else {
     message.size = frame.payload.size();
-    std::ranges::copy(frame.payload, message.bytes.begin());
+    // Not ranges::copy, which with GCC 12 goes byte by byte here.
+    std::copy_n(frame.payload.data(), message.size, message.bytes.data());
   }
 }
 

@@ -10,9 +10,9 @@ namespace state {
 
 // The targets of a conquest.
 inline std::array<core::Name, 9> figz_name{};
-inline std::array<int, 9> figz_hero_id{};   // general
-inline std::array<int, 9> figz_lv{};        // level
-inline std::array<int, 9> figz_power{};     // power
+inline std::array<int, 9> figz_hero_id{};  // general
+inline std::array<int, 9> figz_lv{};
+inline std::array<int, 9> figz_power{};
 inline std::array<int, 9> figz_p_food{};    // rations to win
 inline std::array<int, 9> figz_slavenum{};  // captives
 inline std::array<int, 9> figz_truce{};     // -1 in truce, else times attacked
@@ -41,8 +41,8 @@ inline int figq_p_food = 0;       // rations
 // A target's captive camp.
 inline std::array<core::Name, 9> friendm_name{};
 inline std::array<int, 9> friendm_hero_id{};
-inline std::array<int, 9> friendm_outpot{};  // rations produced
-inline std::array<int, 9> friendm_surplus{};
+inline std::array<int, 9> friendm_outpot{};      // rations ready to harvest
+inline std::array<int, 9> friendm_surplus{};     // seconds to the next output
 inline std::array<int, 9> friendm_every_out{};   // rations a period
 inline std::array<int, 9> friendm_every_time{};  // the period
 inline std::array<int, 9> friendm_type{};

@@ -23,8 +23,8 @@ inline int main_type = 0;  // new-player task result type
 inline int main_isok = 0;  // level-reward progress (10 = all done)
 
 // The statistics panel.
-inline int hero_num = 0;     // number of generals
-inline int hero_t = 0;       // shown beside the number of generals
+inline int hero_num = 0;     // generals in the formation
+inline int hero_t = 0;       // and how many it has room for
 inline int att_min = 0;      // lowest attack
 inline int def_min = 0;      // lowest defence
 inline int att_max = 0;      // highest attack

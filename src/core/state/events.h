@@ -13,7 +13,7 @@ inline int boss_i_t_hp = 0;        // boss total HP
 inline int boss_i_s_hp = 0;        // boss HP left
 inline int boss_i_enemy_hero = 0;  // boss picture
 inline int boss_i_self_att = 0;    // own damage per hit
-inline int boss_i_time = 0;        // time
+inline int boss_i_time = 0;
 inline int boss_i_couldbegin = 0;  // fight start result (0 ok, 1 no ingots, 2/3 refresh)
 
 // Its record.
@@ -22,7 +22,7 @@ inline int boss_g_res_id1 = 0;  // reward 1
 inline int boss_g_res_id2 = 0;  // reward 2
 inline int boss_g_number = 0;   // count
 inline int boss_g_zhan_g = 0;   // merit
-inline int boss_g_rank = 0;     // rank
+inline int boss_g_rank = 0;
 
 // The merit shop.
 inline int boss_d_zhan_g = 0;                  // merit owned
@@ -35,8 +35,8 @@ inline int boss_time = 0;  // seconds to the boss event (0 running, -1 closed)
 inline int boss_t_hp = 0;  // boss total HP
 inline int boss_s_hp = 0;  // boss HP left
 inline std::array<core::Name, 10> boss_name{};
-inline std::array<int, 10> boss_att{};     // damage
-inline std::array<int, 10> boss_zhan_g{};  // merit
+inline std::array<int, 10> boss_att{};     // the ranking's damage
+inline std::array<int, 10> boss_zhan_g{};  // the ranking's merit
 inline core::Name boss_nick;               // own name in the ranking
 inline int boss_n_z_g = 0;                 // own merit
 inline int boss_hurt = 0;                  // own damage
@@ -52,7 +52,7 @@ inline int sports_self_def = 0;
 inline int sports_self_troops = 0;
 
 // The arena.
-inline uint8_t sports_isfirst = 0;              // the arena's first-time mark
+inline uint8_t sports_isfirst = 0;              // 1 in the timed arena, 0 once the unlimited one is open
 inline uint8_t sports_winning = 0;              // timed arena won
 inline int sports_winnum = 0;                   // wins
 inline uint8_t sports_interior = 0;             // read by no screen
@@ -89,8 +89,8 @@ inline int mount_touzi = 0;                     // dice value (1..6; -1 no ingot
 inline int mount_type = 0;                      // tile event kind
 inline int mount_res_id = 0;                    // tile reward item
 inline int mount_res_num = 0;                   // tile reward count
-inline std::array<int, 2> mount_t_troops{};     // troops at start
-inline std::array<int, 2> mount_troops{};       // troops left
+inline std::array<int, 2> mount_t_troops{};     // a bandit fight: troops at its start
+inline std::array<int, 2> mount_troops{};       // and at its end
 inline std::array<int, 20> mount_skill{};       // skills
 inline std::array<int, 10> mount_hero_id{};     // generals
 inline std::array<int, 20> mount_pow{};         // power per actor

@@ -12,11 +12,11 @@ inline int ys_num = 0;     // loyalty item count (+5)
 inline int hp_num = 0;     // loyalty item count (+10)
 inline int jt_num = 0;     // loyalty item count (+20)
 inline int xhs_num = 0;    // star-soul stones (星魂) owned
-inline int s_slv_max = 0;  // max star level
-inline int fls_num = 0;    // first of the four spirit materials
-inline int yls_num = 0;    // second
-inline int lls_num = 0;    // third
-inline int jtls_num = 0;   // fourth
+inline int s_slv_max = 0;  // the object's own soul items held
+inline int fls_num = 0;    // spirit item count (+2)
+inline int yls_num = 0;    // spirit item count (+5)
+inline int lls_num = 0;    // spirit item count (+10)
+inline int jtls_num = 0;   // spirit item count (+20)
 inline int mls_num = 0;    // demon-spirit stones (魔灵) owned
 inline int s_exp_up = 0;   // experience gained by the last feed
 

@@ -14,8 +14,8 @@ inline int yys_num = 0;                      // silver keys
 inline int tys_num = 0;                      // copper keys
 inline int xqds_num = 0;                     // small prayer stones
 inline int dqds_num = 0;                     // large prayer stones
-inline int xztp_num = 0;                     // owned of a shop item
-inline int xzjp_num = 0;                     // owned of another
+inline int xztp_num = 0;                     // copper truce tokens
+inline int xzjp_num = 0;                     // gold truce tokens
 inline uint8_t shop_yorn = 0;                // box/prayer result flag
 inline std::array<uint8_t, 6> isfirstpay{};  // first-recharge marks per package
 
@@ -28,11 +28,11 @@ inline std::array<int, 7> land_num{};  // monthly login rewards state
 
 // The wish and the treasure hunt.
 inline int hope_country = 0;  // chosen kingdom
-inline int hope_day = 0;      // days
-inline int hope_ishope = 0;   // state (2 = done today)
+inline int hope_day = 0;
+inline int hope_ishope = 0;  // state (2 = done today)
 
 // The events' daily tasks.
-inline std::array<uint8_t, 5> day_difficulty{};       // difficulty
+inline std::array<uint8_t, 5> day_difficulty{};
 inline std::array<core::GbField<32>, 5> day_gain{};   // gain texts
 inline std::array<core::GbField<32>, 5> day_award{};  // reward texts
 inline std::array<uint8_t, 5> day_degree{};           // progress

@@ -21,25 +21,25 @@ inline int rank_mypos = 0;               // own rank
 // A player's card.
 inline int rank_hero_id_att = 0;  // attack general
 inline int rank_hero_id_def = 0;  // defence general
-inline int rank_lv = 0;           // level
-inline int rank_power = 0;        // power
+inline int rank_lv = 0;
+inline int rank_power = 0;
 
-// The lord's captives.
+// The lord's captives, as many as `friend_slave_curnum`.
 inline std::array<core::Name, 9> friend_name{};
 inline std::array<int, 9> friend_slavelv{};
 inline std::array<int, 9> friend_slavepower{};
-inline std::array<int, 18> friend_hero_id{};  // two words each, the first a general
-inline std::array<int, 9> friend_outpot{};    // rations produced
-inline std::array<int, 9> friend_surplus{};
+inline std::array<int, 18> friend_hero_id{};    // two words each, the first a general
+inline std::array<int, 9> friend_outpot{};      // rations ready to harvest
+inline std::array<int, 9> friend_surplus{};     // seconds to the next output
 inline std::array<int, 9> friend_every_out{};   // rations a period
-inline std::array<int, 9> friend_every_time{};  // the period
+inline std::array<int, 9> friend_every_time{};  // the period, in seconds
 
-// The last harvest, with its list of five lords.
-inline int friendt_stealfood = 0;  // rations lost to thieves
-inline int friendt_slavereap = 0;  // rations reaped
-inline std::array<core::Name, 5> friendt_name{};
+// The last harvest, and who stole from it.
+inline int friendt_stealfood = 0;                 // rations lost to thieves
+inline int friendt_slavereap = 0;                 // rations reaped
+inline std::array<core::Name, 5> friendt_name{};  // empty for no thief
 inline std::array<int, 5> friendt_num{};
-inline std::array<int, 5> friendt_food{};
+inline std::array<int, 5> friendt_food{};  // rations taken
 inline std::array<int, 5> friendt_lv{};
 inline std::array<int, 5> friendt_power{};
 inline std::array<int, 10> friendt_hero_id{};  // two words each, the first a general
@@ -69,9 +69,9 @@ inline int friendc_jewel_id = 0;
 inline int friendf_curnum = 0;  // sworn brothers held
 inline int friendf_numbre = 0;  // sworn-brother limit
 inline std::array<core::Name, 15> friendf_name{};
-inline std::array<int, 30> friendf_hero{};     // two words each, the first a general
-inline std::array<int, 15> friendf_lv{};       // level
-inline std::array<int, 15> friendf_power{};    // power
+inline std::array<int, 30> friendf_hero{};  // two words each, the first a general
+inline std::array<int, 15> friendf_lv{};
+inline std::array<int, 15> friendf_power{};
 inline std::array<int, 15> friendf_f_value{};  // intimacy 0..100
 
 // Candidates for brotherhood.
