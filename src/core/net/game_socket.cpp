@@ -34,6 +34,7 @@ bool CGameSocket::Create(Target target) {
   } else {
     startConnect(ip, port);
   }
+  if (isClosed() && hasError()) return false;
   if (stream_.await(connect_limit_) != State::Open) Destroy();
   return !isClosed();
 }

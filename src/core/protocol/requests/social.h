@@ -10,9 +10,8 @@ namespace request {
 // Answered by 3.
 struct ChatLog {
   static constexpr int32_t kCode = 1;
-  static constexpr int32_t kWorld = 1;
-  int32_t room = kWorld;
-  void fields(auto& wire) { wire(room); }
+  int32_t selector = 1;  // never anything else
+  void fields(auto& wire) { wire(selector); }
 };
 
 // No reply, but the line comes back as 5, as it does to everybody.
