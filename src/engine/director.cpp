@@ -1,0 +1,116 @@
+#include "engine/director.h"
+
+#include <utility>
+
+#include "engine/animation.h"
+#include "engine/changeover.h"
+#include "engine/input_box.h"
+#include "engine/textures.h"
+#include "engine/touches.h"
+
+namespace engine {
+namespace {
+
+Director* current = nullptr;
+
+}  // namespace
+
+Director& director() { return *current; }
+bool hasDirector() { return current != nullptr; }
+
+Director::Director(Platform platform)
+    : platform_(std::move(platform)),
+      random_(platform_.seed),
+      textures_(std::make_unique<Textures>(platform_.files, platform_.device)),
+      animations_(std::make_unique<Animations>(platform_.files)),
+      touches_(std::make_unique<Touches>()),
+      overlay_(std::make_unique<Node>()) {
+  current = this;
+}
+
+Director::~Director() {
+  changeover_.reset();
+  scene_.reset();
+  overlay_.reset();
+  Node::sweep();
+  current = nullptr;
+}
+
+void Director::replaceScene(SceneFactory factory, Transition transition) {
+  next_ = std::move(factory);
+  next_transition_ = transition;
+}
+
+void Director::press(Point at) {
+  if (!takesInput()) return;
+  if (InputBox* box = focus(); box && !box->bounds().contains(flipped(at))) box->blur();
+  touches_->press(*scene_, at);
+}
+
+void Director::move(Point at) {
+  if (takesInput()) touches_->move(at);
+}
+
+void Director::release(Point at) {
+  if (takesInput()) touches_->release(*scene_, at);
+}
+
+void Director::cancelTouch() { touches_->cancel(); }
+
+void Director::wheel(Point at, float notches_up) {
+  if (takesInput()) Touches::wheel(*scene_, at, notches_up);
+}
+
+void Director::back() {
+  if (takesInput()) scene_->onBack();
+}
+
+InputBox* Director::focus() const { return static_cast<InputBox*>(focus_.get()); }
+
+void Director::setFocus(InputBox* box) {
+  if (InputBox* old = focus(); old && box && old != box) old->blur();
+  focus_ = box ? Ref<Node>(*box) : Ref<Node>();
+}
+
+void Director::step() {
+  ++steps_;
+  // A scene that has asked to be replaced takes no further message that its successor may need.
+  if (scene_) scene_->step(!changingScene());
+  overlay_->step();
+  if (changeover_) changeover_->step();
+  if (next_) beginNextScene();
+  if (changeover_ && changeover_->finished()) {
+    changeover_.reset();
+    scene_->onShown();
+  }
+  Node::sweep();
+  textures_->trim();
+}
+
+void Director::beginNextScene() {
+  const SceneFactory factory = std::exchange(next_, {});
+  cancelTouch();
+  setFocus(nullptr);
+  if (scene_) scene_->onExit();
+  changeover_ = std::make_unique<Changeover>(std::move(scene_), next_transition_);
+  scene_ = factory();
+  scene_->onEnter();
+}
+
+void Director::draw() {
+  if (changeover_) {
+    changeover_->draw(device(), *scene_);
+  } else if (scene_) {
+    drawScene(device(), *scene_);
+  } else {
+    device().fill(kWholeScreen, {kBlack});
+  }
+  overlay_->draw(device());
+}
+
+void Director::rebuildTextures() {
+  textures_->invalidate();
+  if (changeover_) changeover_->dropPicture();
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/label.h"
+
+#include "engine/director.h"
+#include "engine/textures.h"
+#include "engine/utf8.h"
+
+namespace engine {
+namespace {
+
+// Chinese text may break between any two characters, but no line should begin with one of these.
+bool closesClause(std::string_view character) {
+  return std::string_view(",.!?:;)%，。！？：；、）】》").find(character) != std::string_view::npos;
+}
+
+std::vector<std::string> breakLines(std::string_view text, const TextStyle& style, Device& device) {
+  std::vector<std::string> lines(1);
+  float used = 0;
+  std::string_view previous;
+  for (const std::string_view character : characters(text)) {
+    if (character == "\r") continue;
+    if (character == "\n") {
+      lines.emplace_back();
+      used = 0;
+      continue;
+    }
+    const float width = style.width > 0 ? device.measure(character, style.size).width : 0;
+    if (used > 0 && used + width > static_cast<float>(style.width)) {
+      const bool carry = closesClause(character) && lines.back().size() > previous.size();
+      if (carry) lines.back().resize(lines.back().size() - previous.size());
+      lines.emplace_back(carry ? previous : "");
+      used = device.measure(lines.back(), style.size).width;
+    }
+    lines.back() += character;
+    used += width;
+    previous = character;
+  }
+  return lines;
+}
+
+}  // namespace
+
+Label& Node::addLabel(std::string_view text, const TextStyle& style, Place place) {
+  return add<Label>(place, text, style);
+}
+
+AtlasLabel& Node::addAtlas(std::string_view text, const AtlasFont& font, Place place) {
+  return add<AtlasLabel>(place, text, font);
+}
+
+AtlasLabel& Node::addAtlas(int number, const AtlasFont& font, Place place) {
+  return addAtlas(std::to_string(number), font, place);
+}
+
+Label::Label(std::string_view text, const TextStyle& style) : style_(style), text_(text) {
+  setAnchor(anchor::kCentre);
+  setColor(style.color);
+  layOut();
+}
+
+void Label::setText(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  layOut();
+}
+
+float Label::lastLineWidth() const { return director().device().measure(lines_.back(), style_.size).width; }
+
+void Label::layOut() {
+  Device& device = director().device();
+  lines_ = breakLines(text_, style_, device);
+  image_.reset();
+
+  Size extent;
+  for (const std::string& line : lines_) {
+    const Size measured = device.measure(line, style_.size);
+    extent = {std::max(extent.width, measured.width), extent.height + measured.height};
+  }
+  const auto fit = static_cast<float>(style_.fit);
+  squeeze_ = fit > 0 && extent.width > fit ? fit / extent.width : 1;
+  setSize({style_.width > 0 ? static_cast<float>(style_.width) : extent.width * squeeze_,
+           style_.height > 0 ? static_cast<float>(style_.height) : extent.height});
+}
+
+void Label::paint(Device& device, const Transform& transform, const Paint& paint) {
+  if (!image_) image_ = director().textures().text(lines_, style_.size, style_.align);
+  const Texture* texture = image_->texture();
+  if (!texture) return;
+
+  // Drawn pixel for pixel, which may differ a little from the size measured for the design.
+  const Size pixels = texture->pixels();
+  const Size drawn{pixels.width * squeeze_ / device.pixelScale().x, pixels.height / device.pixelScale().y};
+  const float spare = size().width - drawn.width;
+  const float left = style_.align == Align::Left ? 0 : style_.align == Align::Right ? spare : spare / 2;
+  device.draw(*texture, {{}, pixels}, {{left, size().height - drawn.height}, drawn}, transform, paint);
+}
+
+AtlasLabel::AtlasLabel(std::string_view text, const AtlasFont& font)
+    : glyphs_(director().textures().loadtexture(font.picture)), cell_(font.cell), first_(font.first) {
+  setText(text);
+}
+
+void AtlasLabel::setText(std::string_view text) {
+  text_ = text;
+  setSize({cell_.width * static_cast<float>(text_.size()), cell_.height});
+}
+
+void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& paint) {
+  const Texture* texture = glyphs_ ? glyphs_->texture() : nullptr;
+  if (!texture) return;
+  float x = 0;
+  for (const char character : text_) {
+    const float left = static_cast<float>(character - first_) * cell_.width;
+    if (left >= 0 && left + cell_.width <= texture->pixels().width) {
+      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, cell_}, transform, paint);
+    }
+    x += cell_.width;
+  }
+}
+
+}  // namespace engine

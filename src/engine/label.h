@@ -1,0 +1,73 @@
+// Text, in the one outline font or in the glyphs of a picture. Texts are UTF-8.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace engine {
+
+class Image;
+
+struct TextStyle {
+  int size = 20;
+  Color color = kWhite;
+  Align align = Align::Centre;
+  int width = 0;   // if given, the label is this wide, and longer lines wrap
+  int height = 0;  // if given, the label is this high, and the text starts at its top
+  int fit = 0;     // if given, a wider text is squeezed to this width
+};
+
+// Anchored at its centre. '\n' breaks the line.
+class Label : public Node {
+ public:
+  Label(std::string_view text, const TextStyle& style);
+
+  const std::string& text() const { return text_; }
+  void setText(std::string_view text);
+  int lineCount() const { return static_cast<int>(lines_.size()); }
+  float lastLineWidth() const;
+
+ protected:
+  void paint(Device& device, const Transform& transform, const Paint& paint) override;
+
+ private:
+  void layOut();
+
+  TextStyle style_;
+  std::string text_;
+  std::vector<std::string> lines_;
+  float squeeze_ = 1;
+  std::shared_ptr<Image> image_;  // made when it is first drawn
+};
+
+// A picture of equal cells that hold consecutive characters.
+struct AtlasFont {
+  std::string_view picture;
+  Size cell;
+  char first;
+};
+
+// Anchored at its bottom left. A character that the font lacks leaves its cell empty.
+class AtlasLabel : public Node {
+ public:
+  AtlasLabel(std::string_view text, const AtlasFont& font);
+
+  const std::string& text() const { return text_; }
+  void setText(std::string_view text);
+  void setNumber(int number) { setText(std::to_string(number)); }
+
+ protected:
+  void paint(Device& device, const Transform& transform, const Paint& paint) override;
+
+ private:
+  std::string text_;
+  std::shared_ptr<Image> glyphs_;
+  Size cell_;
+  char first_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/sdl/fonts.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/sdl/renderer.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// At 72 dots to the inch, one point of the font is one pixel.
+unsigned dotsPerInch(float pixel_scale) { return std::max(1L, std::lround(72 * pixel_scale)); }
+
+}  // namespace
+
+Fonts::Fonts() {
+  const char* chosen = std::getenv("KINGDOMS_FONT");
+  file_ = chosen ? chosen : kInstalledFont;
+  if (TTF_Init() == 0 && font(20, {1, 1})) return;
+  TTF_Quit();
+  throw StartError("Cannot open the font " + file_ +
+                   ": install fonts-wqy-microhei, or set KINGDOMS_FONT to a Chinese font file.");
+}
+
+Fonts::~Fonts() {
+  closeAll();
+  TTF_Quit();
+}
+
+TTF_Font* Fonts::font(int size, Point pixel_scale) {
+  const unsigned across = dotsPerInch(pixel_scale.x);
+  const unsigned down = dotsPerInch(pixel_scale.y);
+  auto& font = open_[{size, across, down}];
+  if (!font) {
+    font.reset(TTF_OpenFontDPI(file_.c_str(), size, across, down));
+    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  }
+  return font.get();
+}
+
+Size Fonts::measure(std::string_view line, int size) {
+  TTF_Font* face = font(size, {1, 1});
+  if (!face) return {};
+  int width = 0;
+  TTF_SizeUTF8(face, std::string(line).c_str(), &width, nullptr);
+  return {width, TTF_FontHeight(face)};
+}
+
+Surface Fonts::render(std::span<const std::string> lines, int size, Align align, Point pixel_scale) {
+  TTF_Font* face = font(size, pixel_scale);
+  if (!face) return nullptr;
+  std::vector<Surface> rendered;
+  int width = 0;
+  for (const std::string& line : lines) {
+    rendered.emplace_back(TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255}));
+    if (rendered.back()) width = std::max(width, rendered.back()->w);
+  }
+
+  const float pitch = measure("", size).height * pixel_scale.y;
+  const auto topOf = [=](size_t row) {
+    return static_cast<int>(std::lround(static_cast<float>(row) * pitch));
+  };
+  Surface all = width > 0 ? newSurface(width, topOf(lines.size())) : nullptr;
+  if (!all) return nullptr;
+  SDL_FillRect(all.get(), nullptr, 0x00FFFFFF);
+  for (size_t row = 0; row < rendered.size(); ++row) {
+    SDL_Surface* line = rendered[row].get();
+    if (!line) continue;
+    const int spare = width - line->w;
+    SDL_Rect target{align == Align::Left ? 0 : align == Align::Right ? spare : spare / 2, topOf(row)};
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(line, nullptr, all.get(), &target);
+  }
+  return all;
+}
+
+}  // namespace engine::sdl

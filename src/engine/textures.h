@@ -1,0 +1,70 @@
+// The cache of pictures and rasterised texts. What nothing holds is dropped when the budget is exceeded,
+// least recently asked for first; what is held is made again after the device has lost it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/device.h"
+
+namespace engine {
+
+class Files;
+
+class Image {
+ public:
+  // For a picture, its size in points.
+  Size size() const { return size_; }
+  // Nothing if there is nothing to draw.
+  const Texture* texture();
+
+ private:
+  friend class Textures;
+
+  std::function<std::unique_ptr<Texture>()> make_;
+  std::unique_ptr<Texture> texture_;
+  Size size_;
+  bool made_ = false;
+  uint64_t last_use_ = 0;
+};
+
+class Textures {
+ public:
+  static constexpr size_t kDefaultBudget = size_t{96} << 20;
+
+  Textures(Files& files, Device& device, size_t budget = kDefaultBudget);
+
+  // The picture that stands in for one that is absent or corrupt.
+  void setFallback(std::string name) { fallback_ = std::move(name); }
+
+  // The first readable picture of that name, else the fallback, else nothing.
+  std::shared_ptr<Image> loadtexture(std::string_view name);
+  std::shared_ptr<Image> text(std::vector<std::string> lines, int size, Align align);
+
+  void trim();
+  // After the device was lost or its pixel scale changed.
+  void invalidate();
+
+  // How many textures have been made so far.
+  int uploads() const { return uploads_; }
+
+ private:
+  std::shared_ptr<Image> picture(const std::string& name);
+  std::shared_ptr<Image> cached(const std::string& key, std::function<std::unique_ptr<Texture>()> make);
+
+  Files& files_;
+  Device& device_;
+  size_t budget_;
+  std::string fallback_;
+  std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+  uint64_t uses_ = 0;
+  int uploads_ = 0;
+  int uploads_at_trim_ = 0;
+};
+
+}  // namespace engine
