@@ -3,16 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <climits>
-#include <fstream>
 #include <map>
 
 #include "core/state/tables.h"
 #include "engine/files.h"
+#include "support/scratch_folder.h"
 
 namespace core {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -114,16 +113,14 @@ TEST_F(Goods, AnIdOfNoGroupIsEmpty) {
 }
 
 TEST(Tables, TheDownloadedFileComesBeforeThePackagedOne) {
-  const fs::path root = fs::path(testing::TempDir()) / ("tables-" + std::to_string(getpid()));
-  fs::create_directories(root / "home/KTmaster");
-  engine::Files files(root, root / "home");
+  const support::ScratchFolder root;
+  engine::Files files(root.path(), root / "home");
   EXPECT_FALSE(state::tables.load(files));
 
-  std::ofstream(root / "herodata.csv") << "packaged";
-  std::ofstream(root / "home/KTmaster/herodata.csv") << "downloaded";
-  std::ofstream(root / "heroskill.csv") << sheet({{{129, 14}, "6,5"}, {{256, 0}, "9"}});
+  root.write("herodata.csv", "packaged");
+  root.write("home/KTmaster/herodata.csv", "downloaded");
+  root.write("heroskill.csv", sheet({{{129, 14}, "6,5"}, {{256, 0}, "9"}}));
   EXPECT_TRUE(state::tables.load(files));
-  fs::remove_all(root);
 
   EXPECT_EQ(HCSVFile::GetCSV().rowCount(), 1);
   EXPECT_EQ(HCSVFile::GetCSV().getData(0, 0), "downloaded");
