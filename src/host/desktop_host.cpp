@@ -14,8 +14,10 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/director.h"
 #include "engine/http.h"
 #include "host/methods.h"
+#include "host/toast_view.h"
 
 namespace host {
 namespace {
@@ -115,7 +117,9 @@ std::optional<Value> DesktopHost::call(const Method& method, const Value& argume
 bool DesktopHost::isPaying() const { return std::ranges::any_of(payments_, &Payment::isPending); }
 
 Value DesktopHost::showToast(std::string text) {
-  toasts_.push(std::move(text));
+  if (!engine::hasDirector()) return {};
+  if (!toasts_) toasts_ = engine::director().overlay().add<ToastView>();
+  toasts_->push(std::move(text));
   return {};
 }
 

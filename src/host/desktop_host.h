@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/node.h"
 #include "host/host.h"
-#include "host/toast_queue.h"
 
 namespace host {
+
+class ToastView;
 
 class DesktopHost final : public Host {
  public:
@@ -50,7 +52,7 @@ class DesktopHost final : public Host {
   Options options_;
   std::optional<std::string> token_;  // set while the player is signed in
   std::list<Payment> payments_;       // the last started is at the back
-  ToastQueue toasts_;
+  engine::Ref<ToastView> toasts_;     // on the director's overlay, from the first toast on
 };
 
 // Replaces this process by a fresh one with the same command line. Returns only if that fails.
