@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bake/icon_set.h"
 #include "bake/oven.h"
 #include "bake/pictures.h"
+#include "bake/sheet.h"
 #include "bake/tables.h"
 
 namespace {
@@ -18,6 +20,16 @@ bake::Plan planEverything(const std::filesystem::path& content, const bake::Pict
 
   // Sounds and animations
 
+  return plan;
+}
+
+bake::Plan planList(const std::string& list, const std::filesystem::path& content,
+                    const bake::Pictures& pictures) {
+  if (list == "all") return planEverything(content, pictures);
+  const auto file =
+      list.ends_with(".list") ? std::filesystem::path(list) : content / "pictures" / (list + ".list");
+  bake::Plan plan(content);
+  for (const bake::Line& line : bake::readLines(file)) pictures.add(plan, line);
   return plan;
 }
 
@@ -46,9 +58,25 @@ int main(int argc, char** argv) try {
   app.add_option("--output", oven.output, "The resources folder");
   app.add_option("--cache", oven.cache, "A folder of results for several checkouts to share")
       ->envname("KINGDOMS_BAKE_CACHE");
+  std::pair<std::string, std::string> sheet;
+  std::string filter;
+  std::vector<std::string> icon_words;
+  app.add_option("--sheet", sheet, "Write a contact sheet of a list (a name, a path or 'all') to a PNG file")
+      ->type_name("LIST FILE");
+  app.add_option("--only", filter, "Keep the sheet to the names that contain this");
+  app.add_option("--icons", icon_words, "Print the icon names that contain these words");
   CLI11_PARSE(app, argc, argv);
 
+  if (!icon_words.empty()) {
+    const bake::IconSet set(icons);
+    for (const std::string& word : icon_words) fmt::print("{}: {}\n", word, fmt::join(set.search(word), " "));
+    return 0;
+  }
   const bake::Pictures pictures(content, icons);
+  if (const auto& [list, file] = sheet; !list.empty()) {
+    bake::writeFile(file, bake::contactSheet(planList(list, content, pictures), filter));
+    return 0;
+  }
   return bakeAll(planEverything(content, pictures), oven);
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
