@@ -17,6 +17,7 @@ bake::Plan planEverything(const std::filesystem::path& content, const bake::Pict
   // Game tables
   const bake::Catalogue catalogue = bake::readCatalogue(content / "tables");
   bake::addTables(plan, catalogue);
+  bake::addTablePictures(plan, catalogue, pictures);
 
   // Sounds and animations
 

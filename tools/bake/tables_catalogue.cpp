@@ -154,7 +154,7 @@ class Reader {
     book.name += "书";
     book.description = fmt::format("记载着{}的要诀，可用来提升这项技能。", skill.name);
     book.tip = "用于提升" + skill.name;
-    book.look.emplace_back("book");
+    book.look.emplace_back("form=book");
     if (add(std::move(book)) != kFirstBookRow + skill.row) {
       throw Error(skill.place, fmt::format("items.txt must list {} items before the books", kFirstBookRow));
     }
