@@ -2,10 +2,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bake/animations.h"
 #include "bake/icon_set.h"
 #include "bake/oven.h"
 #include "bake/pictures.h"
 #include "bake/sheet.h"
+#include "bake/sounds.h"
 #include "bake/tables.h"
 
 namespace {
@@ -20,6 +22,8 @@ bake::Plan planEverything(const std::filesystem::path& content, const bake::Pict
   bake::addTablePictures(plan, catalogue, pictures);
 
   // Sounds and animations
+  bake::addSounds(plan);
+  bake::addAnimations(plan, pictures, catalogue);
 
   return plan;
 }
@@ -66,8 +70,15 @@ int main(int argc, char** argv) try {
       ->type_name("LIST FILE");
   app.add_option("--only", filter, "Keep the sheet to the names that contain this");
   app.add_option("--icons", icon_words, "Print the icon names that contain these words");
+  std::vector<std::string> film;
+  app.add_option("--film", film, "Write film strips of baked animations to a PNG file")
+      ->type_name("FILE ARMATURE[:MOVEMENT]");
   CLI11_PARSE(app, argc, argv);
 
+  if (!film.empty()) {
+    bake::writeFile(film.front(), bake::filmStrips(oven.output, {film.begin() + 1, film.end()}));
+    return 0;
+  }
   if (!icon_words.empty()) {
     const bake::IconSet set(icons);
     for (const std::string& word : icon_words) fmt::print("{}: {}\n", word, fmt::join(set.search(word), " "));
