@@ -63,7 +63,7 @@ struct ZoneRow {
 
 class Server {
  public:
-  // Listens at once. Throws std::runtime_error, with a line to show, when a port is in use.
+  // Listens at once. Throws std::runtime_error when a port is in use or the game tables are missing.
   explicit Server(Options options = {});
   ~Server();
 
@@ -86,7 +86,7 @@ class Server {
   // To replace a rule, or to silence one (see zone.h).
   Zone& zone();
 
-  // These reach every connection of the zone; all but a status only those that have logged in.
+  // These reach everyone who is logged in.
   void pushTip(const core::Gb& text);
   void pushAnnouncement(const core::Gb& text, int colour = 0);
   void pushStatus(Status status);

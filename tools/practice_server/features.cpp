@@ -1,0 +1,16 @@
+#include "practice_server/features.h"
+
+namespace practice {
+
+void addFeatures(Zone& zone) {
+  addNameRules(zone);
+  addTeachingRules(zone);
+  addNoticeBoardRules(zone);
+  addHubRules(zone);
+  addBlackMarketRules(zone);
+  addHubRewardRules(zone);
+  addBossRules(zone);
+  addTerritoryRules(zone);
+}
+
+}  // namespace practice

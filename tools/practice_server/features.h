@@ -1,0 +1,19 @@
+// Each feature's rules are one file under rules/, with one line here and one in features.cpp.
+#pragma once
+
+namespace practice {
+
+class Zone;
+
+void addFeatures(Zone& zone);
+
+void addNameRules(Zone& zone);
+void addTeachingRules(Zone& zone);
+void addNoticeBoardRules(Zone& zone);
+void addHubRules(Zone& zone);
+void addBlackMarketRules(Zone& zone);
+void addHubRewardRules(Zone& zone);
+void addBossRules(Zone& zone);
+void addTerritoryRules(Zone& zone);
+
+}  // namespace practice

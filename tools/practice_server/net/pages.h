@@ -1,0 +1,54 @@
+// The update server: the status pages, the resource package and the page for pretend payments.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace practice {
+
+class Pages {
+ public:
+  struct Payment {
+    std::string account;
+    int amount;
+  };
+
+  // Throws std::runtime_error when the port cannot be had.
+  explicit Pages(int port);
+  ~Pages();
+
+  int port() const { return port_; }
+  void set(std::string_view path, std::string body, int status = 200);
+
+  // Payments wait here for the thread that runs the rules: the payer may be that very thread.
+  std::vector<Payment> takePayments();
+
+ private:
+  struct Page {
+    std::string body;
+    int status;
+  };
+
+  void serve(const httplib::Request& request, httplib::Response& response);
+  Page pay(const httplib::Request& request);
+
+  std::mutex mutex_;
+  std::map<std::string, Page> pages_;
+  std::vector<Payment> payments_;
+  std::unique_ptr<httplib::Server> http_;
+  int port_;
+  std::thread thread_;
+};
+
+}  // namespace practice
