@@ -23,6 +23,7 @@ constexpr double kMargin = 70;  // around the bones' origins, for the pictures t
 Surface tinted(const std::filesystem::path& file, engine::Color color) {
   const int shares[] = {color.b, color.g, color.r, 255};
   Surface surface(cairo_image_surface_create_from_png(file.c_str()));
+  cairo_surface_flush(surface.get());
   unsigned char* bytes = cairo_image_surface_get_data(surface.get());
   if (!bytes) throw std::runtime_error("cannot read " + file.string());
   const int size =
