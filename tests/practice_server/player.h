@@ -37,7 +37,9 @@ class Player {
     const core::wire::Bytes body = next().value_or(core::wire::Bytes{});
     EXPECT_EQ(core::wire::codeOf(body), Reply::kCode);
     Reply reply;
-    if constexpr (requires { reply.read(body); }) {
+    if constexpr (requires { Reply::from(body); }) {
+      reply = Reply::from(body);
+    } else if constexpr (requires { reply.read(body); }) {
       reply.read(body);
     } else {
       core::wire::decode(body, reply);

@@ -24,7 +24,7 @@ TEST_F(WorldTest, ItemIdsAgreeWithTheTables) {
   EXPECT_EQ(world.catalogue.named("粮仓"_gb), item::kGranary);
   EXPECT_EQ(world.catalogue.named("金钥匙"_gb), item::kGoldKey);
   EXPECT_EQ(world.catalogue.named("魔灵碎片"_gb), item::kDemonSpiritShard);
-  EXPECT_EQ(world.catalogue.named("诛魂斩"_gb), item::skillBook(1));
+  EXPECT_EQ(world.catalogue.named("诛魂斩书"_gb), item::skillBook(1));
 }
 
 TEST_F(WorldTest, EveryoneStartsWithARealArmy) {

@@ -18,10 +18,10 @@ constexpr int32_t kRations = 100;
 constexpr int32_t kMerit = 200;
 constexpr int32_t kIngots = 300;
 
-// The sub-kinds are consumables, treasures and materials; the serial numbers run through all three.
+// The serial numbers start again with each sub-kind: consumables, treasures and materials.
 constexpr int32_t inRow(int row) {
-  const int sub_kind = row < 8 ? 1 : row < 27 ? 2 : 3;
-  return 30'110'005 + sub_kind * 1'000'000 + (row + 1) * 10;
+  if (row < 8) return 31110015 + 10 * row;
+  return row < 27 ? 32110015 + 10 * (row - 8) : 33110015 + 10 * (row - 27);
 }
 
 constexpr int32_t kGranary = inRow(0);

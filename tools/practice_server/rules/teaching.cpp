@@ -53,8 +53,7 @@ void addTeachingRules(Zone& zone) {
   zone.onTeaching(Stage::BattleWon, [](Session& s) {
     attack(s.lord, 5);
     ++s.lord.attacks.wins;
-    s.lord.giveAll(
-        std::array<Reward, 3>{{{item::kRations, 2500}, {item::kMerit, 500}, {item::kSmallPrayerStone}}});
+    s.lord.giveAll(std::array<Reward, 3>{{{item::kRations, 2500}, {item::kMerit, 500}, {item::kGoldBar}}});
   });
   zone.onTeaching(Stage::PostBought, [](Session& s) {
     s.lord.spend({item::kMerit, 300});
