@@ -111,7 +111,7 @@ bool Zone::play(Connection& connection, const Bytes& body) {
 }
 
 void Zone::passSecond(Connection& connection) {
-  if (connection.account.empty()) return;
+  if (!connection.open() || connection.account.empty()) return;
   Session session = sessionOf(connection);
   for (const Rule& rule : timed_) rule(session);
 }
