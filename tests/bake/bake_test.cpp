@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "bake/canvas.h"
+#include "bake/composer.h"
+#include "bake/oven.h"
+#include "bake/pictures.h"
+
+// Fontconfig and Pango keep their caches until the process ends.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:librsvg\n";
+}
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+class BakeTest : public testing::Test {
+ protected:
+  BakeTest() {
+    write("icons.json", R"({"icons": {"dot": {"body": "<circle fill=\"currentColor\" r=\"99\"/>"}}})");
+    write("templates/flat.svg",
+          R"(<?values color=#ff0000?><rect width="{w}" height="{h}" fill="{color:0}"/>)");
+    write("templates/inset.svg", "<?draw flat @1,1,w-2,h-2?>");
+    write("templates/pressed.svg", R"(<g opacity=".5">{below}</g>)");
+  }
+  ~BakeTest() override { fs::remove_all(root_); }
+
+  void write(const std::string& name, std::string_view text) { writeFile(root_ / name, text); }
+
+  Outcome bakeList(std::string_view list, const std::string& output = "out", const fs::path& cache = {}) {
+    write("pictures/a.list", list);
+    try {
+      Plan plan(root_);
+      Pictures(root_, root_ / "icons.json").addLists(plan);
+      return run(plan, {.output = root_ / output, .cache = cache});
+    } catch (const Error& error) {
+      return {.errors = {error.what()}};
+    }
+  }
+
+  const fs::path root_ = fs::temp_directory_path() / ("kingdoms-bake-" + std::to_string(getpid()));
+};
+
+TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"b.png 8x8 nothing", "unknown template 'nothing'"},
+      {"b.png 8x8 silhouette unicorn", "unknown icon 'unicorn'"},
+      {"b.png 8x8 flat mauve", "unknown colour 'mauve'"},
+      {"b.png 8x8 flat colour=#ffffff", "does not take 'colour=#ffffff'"},
+      {"b.png 30x20 glyphs 一行放不下的字", "overflows"},
+      {"b.png 8x8 flat @0,0,w/0,h", "no finite result"},
+      {"b.png 2x2 inset", "too small"},
+      {"b.png 8 flat", "WIDTHxHEIGHT"},
+      {"b{1..3}.png {8,9}x8 flat", "braces of 3 and of 2"},
+      {"../b.png 8x8 flat", "not a name inside"},
+      {"a.png 8x8 flat", "already defined at"},
+  };
+  for (const auto& [line, message] : cases) {
+    const Outcome outcome = bakeList(std::string("a.png 8x8 \\\n flat\n# A comment\n") + line);
+    EXPECT_THAT(outcome.errors, testing::ElementsAre(AllOf(HasSubstr("a.list:4: "), HasSubstr(message))))
+        << line;
+  }
+  write("templates/open.svg", "<g/>\n<?if w?>");
+  EXPECT_THAT(bakeList("").errors, testing::ElementsAre(HasSubstr("open.svg:2: 'if' lacks its end")));
+}
+
+TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
+  const std::string kept = "a.png 8x8 inset\nc.png 8x8 silhouette dot\n";
+  EXPECT_EQ(bakeList(kept + "b.png 8x8 flat").baked, 3);
+  EXPECT_EQ(bakeList("\n" + kept + "b.png  8x8  flat").baked, 0);
+  EXPECT_EQ(bakeList(kept + "b.png 9x8 flat").baked, 1);
+
+  write("templates/flat.svg", "<g/>");  // Also reached through `inset`.
+  EXPECT_EQ(bakeList(kept + "b.png 9x8 flat").baked, 2);
+
+  fs::remove(root_ / "out/c.png");
+  const Outcome outcome = bakeList(kept);
+  EXPECT_EQ(outcome.baked, 1);
+  EXPECT_EQ(outcome.removed, 1);
+  EXPECT_FALSE(fs::exists(root_ / "out/b.png"));
+}
+
+TEST_F(BakeTest, AFailedPictureFailsAgain) {
+  ASSERT_EQ(bakeList("a.png 8x8 flat").baked, 1);
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(bakeList("a.png 8x8 flat mauve").errors.size(), 1U);
+}
+
+TEST_F(BakeTest, FamiliesAndStatesGiveTheSameBytesEveryTime) {
+  const char* list = "n{09..10}.png,p{a,b}.png 40x40 flat | glyphs {魏,蜀}";
+  ASSERT_EQ(bakeList(list, "plain").baked, 4);
+  bakeList(list, "again", root_ / "cache");
+  bakeList(list, "cached", root_ / "cache");
+  std::set<std::string> distinct;
+  for (const char* name : {"n09.png", "n10.png", "pa.png", "pb.png"}) {
+    const std::string bytes = readFile(root_ / "plain" / name);
+    EXPECT_EQ(readFile(root_ / "again" / name), bytes);
+    EXPECT_EQ(readFile(root_ / "cached" / name), bytes);
+    distinct.insert(bytes);
+  }
+  EXPECT_EQ(distinct.size(), 4U);
+}
+
+TEST_F(BakeTest, BoxesCountFromTheTopLeftOrAsLayoutsDo) {
+  Canvas canvas(4, 4);
+  canvas.draw(compose(Templates(root_ / "templates", ""),
+                      {{"flat", "@w-1,0,min(1,h),2"}, {"flat", "~1,0.5,2,1"}}, 4, 4));
+  const unsigned char* pixels = cairo_image_surface_get_data(cairo_get_target(canvas.cairo()));
+  std::string covered;
+  for (int i = 0; i < 16; ++i) covered += pixels[4 * i + 3] != 0 ? '#' : '.';
+  EXPECT_EQ(covered, "...#...#....##..");
+}
+
+}  // namespace
+}  // namespace bake
