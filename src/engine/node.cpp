@@ -95,18 +95,18 @@ Appearance Node::appearance() const {
 Rect Node::bounds() const { return appearance().transform.bounds({{}, size_}); }
 Rect Node::visibleBounds() const { return bounds().within(appearance().clip); }
 
-void Node::visit(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor) {
+void Node::walk(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor) {
   if (!visible_) return;
   const Appearance own = appearanceIn(outer);
   const Appearance inner = passedOn(own);
   auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(inner, visitor);
+  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->walk(inner, visitor);
   visitor(*this, own);
-  for (; child != children_.end(); ++child) (*child)->visit(inner, visitor);
+  for (; child != children_.end(); ++child) (*child)->walk(inner, visitor);
 }
 
 void Node::draw(Device& device, const Appearance& outer) {
-  visit(outer, [&](Node& node, const Appearance& seen) {
+  walk(outer, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || seen.clip.empty()) return;
     device.clip(seen.clip);
     node.paint(device, seen.transform, {node.color_, seen.opacity});

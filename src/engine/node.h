@@ -158,7 +158,7 @@ class Node {
   void setTouchPriority(int priority) { touch_priority_ = priority; }
 
   // Visits what is visible of this tree, in the order of drawing.
-  void visit(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor);
+  void walk(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor);
   void draw(Device& device, const Appearance& outer = {});
   // Advances this tree by one step.
   void step(bool with_schedules = true);

@@ -6,7 +6,7 @@ namespace engine {
 
 std::vector<Node*> Touches::handlers(Node& root) {
   std::vector<Node*> nodes;
-  root.visit({}, [&](Node& node, const Appearance&) {
+  root.walk({}, [&](Node& node, const Appearance&) {
     if (node.touch_priority_ && node.touchable_ && node.touchGroup().touchable_) nodes.push_back(&node);
   });
   std::ranges::stable_sort(nodes, {}, [](const Node* node) {

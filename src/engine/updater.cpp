@@ -16,6 +16,12 @@ namespace fs = std::filesystem;
 
 // One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
 // the frame thread then installs it together with its version. So a job can be dropped at any moment.
+namespace {
+std::atomic<int> running_jobs = 0;
+}  // namespace
+
+bool Updater::anyRunning() { return running_jobs > 0; }
+
 class Updater::Job {
  public:
   Job(Options options, std::string installed_version)
@@ -25,7 +31,10 @@ class Updater::Job {
         thread_([this](const std::stop_token& stop) {
           error_ = prepare(stop);
           finished_ = true;
-        }) {}
+          --running_jobs;
+        }) {
+    ++running_jobs;
+  }
 
   ~Job() {
     thread_.request_stop();

@@ -52,6 +52,9 @@ class Updater {
   // Delivers at most one report. The owner calls it on every step.
   void poll();
 
+  // Whether the thread of any updater is still at work.
+  static bool anyRunning();
+
  private:
   class Job;
   static constexpr int kNoProgress = -1;

@@ -12,6 +12,13 @@ constexpr int64_t kHour = 3600;
 
 }  // namespace
 
+int mostEnergy(int level) { return saturate((int64_t{level} + 9) * 2); }
+
+int experienceNeeded(int level) {
+  const float steepness = std::max(1.0F, static_cast<float>(int64_t{level} + 1) * 0.01F);
+  return toInt(static_cast<float>(int64_t{level} * 23 + 25) * steepness);
+}
+
 int tokenPeriod(int level) { return saturate(2 * (kHour - level)); }
 
 int taskPeriod(int level) { return toInt(120.0F - 0.1F * static_cast<float>(level)); }

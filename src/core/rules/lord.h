@@ -3,6 +3,13 @@
 
 namespace core {
 
+constexpr int kMostTokens = 6;
+constexpr int kMostStamina = 10;
+int mostEnergy(int level);
+
+// To reach the next level.
+int experienceNeeded(int level);
+
 // The seconds that one point takes. They shrink with the level, to 0 and below at the very highest.
 int tokenPeriod(int level);
 int taskPeriod(int level);

@@ -109,11 +109,6 @@ bool Lord::spendAll(std::span<const Reward> prices) {
   return true;
 }
 
-int Lord::expNeeded() const {
-  const float steepness = std::max(1.0F, static_cast<float>(level + 1) * 0.01F);
-  return core::toInt(static_cast<float>(23 * level + 25) * steepness);
-}
-
 bool Lord::gainExp(int amount) {
   const int before = level;
   for (exp = core::saturatingAdd(exp, amount); exp >= expNeeded(); ++level) exp -= expNeeded();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/build_settings.h"
+#include "core/rules/lord.h"
 #include "core/tables/items.h"
 #include "core/text/gb.h"
 #include "practice_server/world/army.h"
@@ -104,8 +105,8 @@ class Lord {
   enum class Origin { New, Veteran, Rival };
   enum class Counter { Tokens, Energy, Stamina };
 
-  static constexpr int kMostTokens = 6;
-  static constexpr int kMostStamina = 10;
+  static constexpr int kMostTokens = core::kMostTokens;
+  static constexpr int kMostStamina = core::kMostStamina;
 
   Lord(World& home, std::string id, Origin from);
   Lord(const Lord&) = delete;
@@ -140,13 +141,13 @@ class Lord {
   // Items and souls, by id; none has a count of 0.
   const std::map<int32_t, int>& items() const { return items_; }
 
-  int expNeeded() const;
+  int expNeeded() const { return core::experienceNeeded(level); }
   // True when the level rose, which refills the energy.
   bool gainExp(int amount);
   // The amount, raised by the jewels' bonus.
   int withBonus(int amount, Bonus kind) const { return amount * (100 + army.bonus(kind)) / 100; }
 
-  int mostEnergy() const { return (level + 9) * 2; }
+  int mostEnergy() const { return core::mostEnergy(level); }
   int secondsUntilFull(Counter counter);
   // Refills the counters and turns the day. The zone calls it before every rule.
   void catchUp();

@@ -1,0 +1,86 @@
+#include "app/run.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/game.h"
+#include "core/build_settings.h"
+#include "engine/sdl/audio.h"
+#include "engine/sdl/window.h"
+#include "host/desktop_host.h"
+
+namespace app {
+namespace {
+
+struct Flags {
+  core::BuildSettings build;
+  GameOptions game{.open_audio = engine::sdl::openAudio};
+  std::string account = "veteran";
+};
+
+std::filesystem::path usualHome() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return std::filesystem::path(data) / "kingdoms";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local/share/kingdoms";
+}
+
+void declare(CLI::App& parser, Flags& flags) {
+  const CLI::Range port(1, 65535);
+  parser.option_defaults()->always_capture_default()->take_last();
+  parser.add_option("--server", flags.build.host, "The host of the update and account servers");
+  parser.add_option("--http-port", flags.build.httpPort, "The update server's port")->check(port);
+  parser.add_option("--account-port", flags.build.accountPort, "The account server's port")->check(port);
+  parser.add_option("--channel", flags.build.channel, "The distribution channel");
+  parser.add_option("--account", flags.account, "The account that the desktop signs in");
+  parser.add_option("--home", flags.game.home, "The folder for settings and downloads");
+  parser.add_option("--resources", flags.game.resources, "The folder of the packaged resources");
+  parser.add_option("--seed", flags.game.seed, "Makes the client's own luck repeatable")
+      ->default_str("random");
+}
+
+// True if the game is to be started again.
+bool play(const Flags& flags, host::Host* given_host) {
+  if (!std::filesystem::is_directory(flags.game.resources)) {
+    throw std::runtime_error("No resources in " + flags.game.resources.string() +
+                             ": build them, or give --resources.");
+  }
+  bool restart = false;
+  const auto end = [] { engine::director().end(); };
+  host::DesktopHost desktop(
+      {.account = flags.account, .page_base = core::buildSettings().pageUrl(""), .exit = end, .restart = [&] {
+         restart = true;
+         end();
+       }});
+  engine::sdl::Window window("三国 Kingdoms");
+  Game game(window.renderer(), given_host ? *given_host : desktop, flags.game);
+  game.launch();
+  window.run(game.director(), [&](bool in_background) { game.setInBackground(in_background); });
+  return restart;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, host::Host* host) {
+  Flags flags;
+  flags.game.home = usualHome();
+  flags.game.seed = std::random_device()();
+  CLI::App parser("A strategy and collection game of the Three Kingdoms.");
+  declare(parser, flags);
+  CLI11_PARSE(parser, argc, argv);
+  core::configure(flags.build);
+
+  try {
+    if (!play(flags, host)) return EXIT_SUCCESS;
+    host::relaunch(argv);
+    fmt::print(stderr, "Cannot restart: start the game again.\n");
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The young officer who teaches a new lord: his words, and the pointer that shows where to tap.
+#pragma once
+
+#include "screens/common/toolkit.h"
+
+namespace screens {
+
+// Add it to the screen at the origin; it draws nothing until it is asked to.
+class Guide : public Node {
+ public:
+  static constexpr Place kUsualPlace{0, 0, 50};
+
+  // '\n' breaks the line. `lift` raises him above his usual place.
+  void say(std::string_view words, float lift = 0);
+  void hush() { speech_.remove(); }
+
+  // At a point in layout coordinates, with one of the pointer's movements.
+  void point(std::string_view movement, Point at);
+  void hidePointer() { pointer_.remove(); }
+
+ private:
+  Ref<Node> speech_;
+  Ref<Armature> pointer_;
+};
+
+}  // namespace screens

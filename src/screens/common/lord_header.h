@@ -1,0 +1,33 @@
+// The two strips under the marquee: the lord's wealth, and his level, name and gauges.
+#pragma once
+
+#include "screens/common/shadowed_label.h"
+
+namespace screens {
+
+// Ingots, rations, merit and combat power. It shows a placeholder until it is first refreshed.
+class ResourceBar : public Node {
+ public:
+  ResourceBar();
+
+  void refresh();
+
+ private:
+  Node& values_;
+};
+
+// Level, name, experience, tokens, energy and stamina. It shows a placeholder until it is first refreshed.
+class LordHeader : public Node {
+ public:
+  LordHeader();
+
+  void refresh();
+
+ private:
+  void addGauge(Point centre, float empty_x, float travel, int value, int most);
+
+  Node& gauges_;
+  Node& values_;
+};
+
+}  // namespace screens

@@ -1,0 +1,276 @@
+#include "screens/entry/hub/main_view.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/build_settings.h"
+#include "core/protocol/requests/entry.h"
+#include "core/protocol/requests/events.h"
+#include "core/state/entry.h"
+#include "core/state/events.h"
+#include "core/state/handover.h"
+#include "core/state/lord.h"
+#include "core/state/social.h"
+#include "engine/director.h"
+#include "host/methods.h"
+#include "screens/entry/hub/info_panel.h"
+#include "screens/entry/hub/quit_dialog.h"
+#include "screens/entry/hub/refill.h"
+#include "screens/entry/hub/truce_warning.h"
+
+namespace screens::entry {
+namespace {
+
+using core::Channel;
+
+constexpr Seconds kTick = 0.05;
+constexpr int kTicksPerSecond = 20;
+constexpr int kBossPollSeconds = 30;
+
+// They count on from one visit to the next.
+int boss_ticks = 0;
+int refill_ticks = 0;
+
+constexpr Picture kFrame[] = {
+    {"Background/bg_big480718.png", {240, 441}},
+    {"Background/bg_guangbo.png", {240, 780, 1}},
+};
+
+constexpr Zone kHeader{.bottom = 160};
+constexpr Zone kBossIcon{.right = 83, .top = 260, .bottom = 327};
+constexpr Zone kChatIcon{.right = 60, .top = 564, .bottom = 622};
+constexpr Zone kChannelIcon{.left = 60, .right = 122, .top = 564, .bottom = 622};
+constexpr Zone kTreasureBox{.left = 250, .right = 310, .top = 520, .bottom = 568};
+constexpr int kChannelPage = 2;
+
+struct RowButton {
+  std::string_view picture;
+  Route route;
+  int opens_at_level = 0;
+};
+
+constexpr std::array<RowButton, 5> kButtonRow{{
+    {"Button/neizheng.png", Route::Interior},
+    {"Button/jiaoni.png", Route::Bandits, 10},
+    {"Button/xiaoxi.png", Route::News},
+    {"Button/tujian.png", Route::Handbook},
+    {"Button/shezhi.png", Route::Settings},
+}};
+constexpr float kButtonRowLeft = 10;
+constexpr float kButtonRowTop = 625;
+constexpr float kButtonWidth = 92;
+
+// A building takes a shorter slip of the finger than the tap test does.
+constexpr float kBuildingSlopSquared = 199;
+
+void visit(Route route, Transition transition = Transition::FromLeft) {
+  play(sound::kPage);
+  go(route, transition);
+}
+
+bool hasReached(int level) {
+  if (state::level < level) refuse(fmt::format("达到{}级后开启", level));
+  return state::level >= level;
+}
+
+}  // namespace
+
+// What is shown.
+
+MainView::MainView() : Screen({.tick = kTick, .touch_priority = kBeforeMenus}) {
+  addSprites(kFrame);
+  addBottomBar({.own_tab = Route::Hub});
+}
+
+void MainView::build() {
+  if (state::isteach) state::money = 0;
+  map_ = add<CityMap>({0, 0, 2}, [this](const Building& building) { enter(building); });
+  initmarquee();
+  header_.refresh();
+  addIcons();
+}
+
+void MainView::addIcons() {
+  Node& icons = add({0, 0, 3});
+  if (state::main_count_down > 0) {
+    icons.addSprites({{"Thing/task_tou.png", {240, 621}}, {"Thing/smile.png", {140, 621}}});
+    icons.addLabel(fmt::format("距进入主城还有[{}]天", state::main_count_down), {.size = 18, .color = kBlack},
+                   {240, 621});
+  }
+  icons.addArmature("dalibao", state::main_isjob ? "2" : "1", {50, 595});
+  icons.addArmature("liaotian", "1", {31, 206});
+  if (core::_TERRACE() == Channel::DrawnTips) icons.addSprite("Thing/mi.png", {93, 206});
+
+  icons.addSprite("Background/bg_kongjian.png", {240, 128});
+  Point at{kButtonRowLeft + kButtonWidth / 2, 128};
+  for (const RowButton& button : kButtonRow) {
+    icons.addSprite(button.picture, at);
+    if (button.opens_at_level > std::max(state::level, 0)) icons.addSprite("Thing/lv10open.png", at);
+    at.x += kButtonWidth;
+  }
+  if (state::news > 0) {
+    icons.addSprite("Thing/newsnum.png", {270, 150});
+    icons.addAtlas(state::news, font::kCounter, {270, 150, 0, anchor::kCentre});
+  }
+}
+
+// A line that arrives while another is passing is dropped.
+void MainView::showChatLine() {
+  if (chat_line_) return;
+  const core::Gb line = state::talkinfo2name[0].text() + ":"_gb + state::talkinfo2[0];
+  chat_line_ = add({0, 196, 2});
+  chat_line_->addSprite("Thing/bag_tou.png", {});
+  chat_line_->addLabel(a2u(line), {.size = 18, .fit = 352},
+                       {core::_TERRACE() == Channel::DrawnTips ? 66 : 0, 0});
+  chat_line_->run(act::sequence({act::moveBy(0.3, {240, 0}), act::delay(4), act::moveBy(0.3, {480, 0}),
+                                 act::fadeOut(0.3), act::remove()}));
+}
+
+// What each reply does.
+
+void MainView::onEnter() {
+  using namespace state;
+  lower(MainView2, MainView3, MainView4, MainView5, MainView6, MainView7, MainView8, MainView9, BossView1);
+  ask(request::LordSummary{}, MainView1);
+}
+
+void MainView::myUpdate() {
+  if (answered(state::MainView1)) onSummary();
+  if (!map_ || state::isteach) return;
+
+  if (take(state::BossView1)) boss_icon_.refresh();
+  countBossDown();
+  if (answered(state::MainView2)) {
+    panel_.remove();
+    panel_ = open<InfoPanel>(4, *this);
+  }
+  if (answered(state::MainView4)) onTreasureBox();
+  if (take(state::MainView7)) showChatLine();
+  if (answered(state::MainView8)) onTerritories();
+  refill();
+}
+
+void MainView::onSummary() {
+  if (!map_) {
+    build();
+    if (state::isteach) {
+      showLesson();
+    } else {
+      core::send(request::BossCountdown{});
+    }
+  }
+  resources_.refresh();
+  if (state::main_pay_hd == 2) showtip("主公,您还有未领取的充值奖励,请尽快领取!");
+}
+
+void MainView::onTreasureBox() {
+  const auto gain = [](std::string_view kind, int& counter) {
+    play(sound::kUseItem);
+    showtip(fmt::format("获得{}*{}", kind, state::isbox_num));
+    counter = core::saturatingAdd(counter, state::isbox_num);
+  };
+  switch (state::isbox_type) {
+    case 0: refuse("箱子已经被别人捡走了..."); break;
+    case 100: gain("军粮", state::food); break;
+    case 200: gain("功勋", state::exploit); break;
+    default: gain("元宝", state::money);
+  }
+  state::isbox_yorn = 0;
+  resources_.refresh();
+  map_->openTreasureBox();
+}
+
+void MainView::onTerritories() {
+  if (state::manor_xz_time < 1) return visit(Route::Territory, Transition::FromBottom);
+  panel_.remove();
+  panel_ = open<TruceWarning>(5, *this);
+}
+
+// The server is asked again every ten seconds before the boss comes, and every thirty while he is there.
+void MainView::countBossDown() {
+  ++boss_ticks;
+  if (state::boss_time < 0 || boss_ticks < kTicksPerSecond * (state::boss_time > 0 ? 1 : kBossPollSeconds))
+    return;
+  boss_ticks = 0;
+  if (state::boss_time > 0) boss_icon_.showTime(--state::boss_time);
+  if (state::boss_time % 10 == 0) core::send(request::BossCountdown{});
+}
+
+void MainView::refill() {
+  if (++refill_ticks < kTicksPerSecond) return;
+  refill_ticks = 0;
+  if (refillForOneSecond()) header_.refresh();
+}
+
+// What each touch does.
+
+void MainView::onRelease(const Touch& touch) {
+  travel_ = touch.at - touch.start;
+  if (state::isteach) return tapLesson(touch.at);
+  if (map_ && idle()) map_->swipe(touch);
+  Screen::onRelease(touch);
+}
+
+void MainView::onTap(Point at) {
+  if (const std::optional<Route> tab = tabAt(at)) {
+    if (tab != Route::Hub) visit(*tab);
+  } else if (map_ && idle() && !tapIcon(at)) {
+    tapButtonRow(at);
+  }
+}
+
+bool MainView::tapIcon(Point at) {
+  if (kChatIcon.contains(at)) {
+    visit(Route::Chat, Transition::FromBottom);
+  } else if (kBossIcon.contains(at)) {
+    visit(Route::Boss, Transition::FromBottom);
+  } else if (kChannelIcon.contains(at) && core::_TERRACE() == Channel::DrawnTips) {
+    play(sound::kClick);
+    host::openfunction(kChannelPage);
+  } else if (kTreasureBox.contains(at) && state::isbox_yorn && map_->half() == CityMap::Half::Right) {
+    play(sound::kClick);
+    ask(request::TreasureBox{}, state::MainView4);
+  } else if (kHeader.contains(at)) {
+    play(sound::kClick);
+    ask(request::RecoveryTimers{}, state::MainView2);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MainView::tapButtonRow(Point at) {
+  const int index = core::toInt(std::floor((at.x - kButtonRowLeft) / kButtonWidth));
+  if (at.y <= kButtonRowTop || !core::inRange(kButtonRow, index)) return;
+  if (hasReached(kButtonRow[index].opens_at_level)) visit(kButtonRow[index].route);
+}
+
+void MainView::enter(const Building& building) {
+  // A tap that an icon over the building has taken is spent.
+  if (state::isteach || !idle() || director().changingScene()) return;
+  if (travel_.x * travel_.x + travel_.y * travel_.y > kBuildingSlopSquared) return;
+
+  if (building.route == Route::Territory) {
+    play(sound::kClick);
+    ask(request::GoOut{request::GoOut::Truce::Keep}, state::MainView8);
+  } else if (building.route == Route::Mountain) {
+    if (state::level < building.opens_at_level) return refuse("主公,等级达到25级开启定军山副本!");
+    stopEffects();
+    visit(Route::Mountain, Transition::FadingTiles);
+  } else if (hasReached(building.opens_at_level) && building.route) {
+    visit(*building.route);
+  }
+}
+
+void MainView::onBackKey() {
+  if (state::isteach) return;
+  if (panel_) return panel_->onBackKey();
+  if (core::_TERRACE() == Channel::Standard) {
+    host::ExitMyGame();
+  } else {
+    play(sound::kClick);
+    panel_ = open<QuitDialog>(6, *this);
+  }
+}
+
+}  // namespace screens::entry

@@ -1,0 +1,84 @@
+// The real client with no window, on a virtual clock: for the `drive` program and for the tests.
+// The game state is the process's, so there can be only one driver in the life of a process.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "drive/sight.h"
+#include "engine/actions.h"
+#include "engine/trace.h"
+
+namespace practice {
+class Server;
+}
+
+namespace drive {
+
+struct Options {
+  // "IP:PORT" of a zone to connect to. Without one, the driver runs its own practice server.
+  std::string zone;
+  std::string account = "veteran";
+  bool signed_in = false;  // skips ahead to the hub
+  int channel = 7;
+  uint32_t seed = 1;
+  std::filesystem::path home;  // a temporary folder if empty
+  // Arranges the practice server before the client first speaks to it.
+  std::function<void(practice::Server&)> prepare;
+};
+
+struct Cost {
+  double ms = 0;
+  int uploads = 0;
+  int files = 0;
+};
+
+// Points are in view coordinates. Whatever cannot be done throws std::runtime_error.
+class Driver {
+ public:
+  explicit Driver(const Options& options = {});
+  ~Driver();
+
+  practice::Server& server();
+  const std::filesystem::path& home() const;
+
+  // By the name of the screen's class.
+  void open(std::string_view screen);
+
+  // Each of these then runs one step.
+  void press(engine::Point at);
+  void move(engine::Point at);
+  void release(engine::Point at);
+  void tap(engine::Point at);
+  void back();
+  void type(std::string_view text);
+  void enter();
+
+  void step();
+  void wait(engine::Seconds time);
+
+  std::string screen() const;
+  bool busy() const;
+  // With the events since the last `see`; `peek` leaves them to be seen again.
+  Sight see();
+  Sight peek() const;
+  // Everything that has happened since the start.
+  const Events& history() const;
+
+  void shot(const std::filesystem::path& file);
+  Cost draw(int steps);
+
+ private:
+  struct Parts;
+
+  void connect(const std::string& ip, int port);
+  void signIn(const Options& options);
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace drive

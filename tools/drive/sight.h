@@ -1,0 +1,50 @@
+// What a player would see and hear, as data.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace drive {
+
+struct Seen {
+  std::string what;  // a text, a picture's name, or "armature:movement"
+  engine::Point at;  // its centre, in view coordinates
+};
+
+// What has happened, oldest first.
+struct Events {
+  std::vector<std::string> tips;
+  std::vector<std::string> sounds;
+  std::vector<std::string> host;
+  std::vector<std::string> missing;
+};
+
+struct Sight : Events {
+  std::string screen;
+  bool busy = false;
+  // In the order of drawing.
+  std::vector<Seen> texts;
+  std::vector<Seen> pictures;
+  std::vector<Seen> animations;
+
+  // The topmost text, picture or animation that is exactly `what`.
+  std::optional<engine::Point> find(std::string_view what) const;
+  // Whether any of them contains `part`.
+  bool shows(std::string_view part) const;
+};
+
+// Adds what is visible of a tree.
+void look(engine::Node& root, Sight& sight);
+
+std::ostream& operator<<(std::ostream& out, const Sight& sight);
+
+}  // namespace drive
