@@ -19,8 +19,9 @@ class Panel : public Menu {
  public:
   explicit Panel(const PanelOptions& options = {});
 
-  // For a screen that passes its back key on to the panel that is open.
+  // For a screen that passes its back key, or its taps, on to the panel that is open.
   virtual void onBackKey() {}
+  virtual void onScreenTap(Point /*at*/) {}
 
   // The offset of a point of the screen.
   static constexpr Point onScreen(Number auto x, Number auto y) { return Point{x, y} - kScreenCentre; }
@@ -33,11 +34,15 @@ void addDimming(Node& panel, int z = 0);
 struct Face {
   std::string_view normal;
   std::string_view pressed;
+
+  // A button that would refuse looks pressed already.
+  constexpr Face litIf(bool lit) const { return {lit ? normal : pressed, pressed}; }
 };
 
 namespace face {
 constexpr Face kDialog{"Button/bt5_nor.png", "Button/bt5_pre.png"};
 constexpr Face kRow{"Button/bt1_nor.png", "Button/bt1_pre.png"};
+constexpr Face kWide{"Button/bt2_nor.png", "Button/bt2_pre.png"};
 constexpr Face kClose{"Button/thing_x.png", "Button/thing_x.png"};
 }  // namespace face
 
@@ -46,6 +51,7 @@ class CaptionedButton : public Button {
  public:
   // On a dialog's button the caption stands a little above the centre.
   static constexpr Point kRaised{0, 6};
+  static constexpr Point kWellRaised{0, 8};
 
   CaptionedButton(Face face, std::string_view caption, Callback on_press, Point caption_offset = kRaised);
 

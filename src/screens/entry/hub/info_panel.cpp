@@ -99,12 +99,10 @@ void buildRow(Node& cell, const Row& row) {
 
 }  // namespace
 
-InfoPanel::InfoPanel(Screen& hub) {
+InfoPanel::InfoPanel(Screen& screen) : HubPanel(screen) {
   play(sound::kPage);
   addSprites({{"Background/bg_big474678.png", {0, 21}}, {"Title/xinxitongji.png", {0, 328}}});
-  addCloseButton(*this, {211, 334}, [this, &hub] {
-    if (!hub.busy()) close();
-  });
+  addCloseButton(*this, {211, 334}, [this] { CancelIsPressed(sound::kPage); });
   Table& table = addTable(*this, onScreen(14, 104),
                           {.view = {452, 592},
                            .cell = {452, 40},
@@ -112,11 +110,6 @@ InfoPanel::InfoPanel(Screen& hub) {
                            .build = [](Node& cell, int index) { buildRow(cell, rows()[index]); }});
   table.reload();
   every(1, [&table] { table.refresh(); });
-}
-
-void InfoPanel::close() {
-  play(sound::kPage);
-  remove();
 }
 
 }  // namespace screens::entry

@@ -1,19 +1,15 @@
 // The lord's statistics, with the refill timers counting down.
 #pragma once
 
-#include "screens/common/panel.h"
-#include "screens/common/screen.h"
+#include "screens/entry/hub/hub_panel.h"
 
 namespace screens::entry {
 
-class InfoPanel : public Panel {
+class InfoPanel : public HubPanel {
  public:
-  explicit InfoPanel(Screen& hub);
+  explicit InfoPanel(Screen& screen);
 
-  void onBackKey() override { close(); }
-
- private:
-  void close();
+  void onBackKey() override { CancelIsPressed(sound::kPage); }
 };
 
 }  // namespace screens::entry

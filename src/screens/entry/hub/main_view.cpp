@@ -6,6 +6,7 @@
 #include "core/build_settings.h"
 #include "core/protocol/requests/entry.h"
 #include "core/protocol/requests/events.h"
+#include "core/rules/hub_rewards.h"
 #include "core/state/entry.h"
 #include "core/state/events.h"
 #include "core/state/handover.h"
@@ -13,7 +14,11 @@
 #include "core/state/social.h"
 #include "engine/director.h"
 #include "host/methods.h"
+#include "screens/entry/hub/big_pack.h"
+#include "screens/entry/hub/black_market.h"
 #include "screens/entry/hub/info_panel.h"
+#include "screens/entry/hub/level_rewards.h"
+#include "screens/entry/hub/new_player_task.h"
 #include "screens/entry/hub/quit_dialog.h"
 #include "screens/entry/hub/refill.h"
 #include "screens/entry/hub/truce_warning.h"
@@ -37,6 +42,8 @@ constexpr Picture kFrame[] = {
 };
 
 constexpr Zone kHeader{.bottom = 160};
+constexpr Zone kPackIcon{.right = 95, .top = 166, .bottom = 246};
+constexpr Zone kLevelRushIcon{.left = 370, .right = 420, .top = 518, .bottom = 618};
 constexpr Zone kBossIcon{.right = 83, .top = 260, .bottom = 327};
 constexpr Zone kChatIcon{.right = 60, .top = 564, .bottom = 622};
 constexpr Zone kChannelIcon{.left = 60, .right = 122, .top = 564, .bottom = 622};
@@ -97,7 +104,7 @@ void MainView::addIcons() {
     icons.addLabel(fmt::format("距进入主城还有[{}]天", state::main_count_down), {.size = 18, .color = kBlack},
                    {240, 621});
   }
-  icons.addArmature("dalibao", state::main_isjob ? "2" : "1", {50, 595});
+  pack_icon_ = icons.addArmature("dalibao", state::main_isjob ? "2" : "1", {50, 595});
   icons.addArmature("liaotian", "1", {31, 206});
   if (core::_TERRACE() == Channel::DrawnTips) icons.addSprite("Thing/mi.png", {93, 206});
 
@@ -140,13 +147,14 @@ void MainView::myUpdate() {
 
   if (take(state::BossView1)) boss_icon_.refresh();
   countBossDown();
-  if (answered(state::MainView2)) {
-    panel_.remove();
-    panel_ = open<InfoPanel>(4, *this);
-  }
+  if (answered(state::MainView2)) openPanel<InfoPanel>(4);
+  if (answered(state::MainView3)) onGiftCode();
   if (answered(state::MainView4)) onTreasureBox();
+  if (answered(state::MainView5)) onBlackMarket();
+  if (answered(state::MainView6)) onNewPlayerTask();
   if (take(state::MainView7)) showChatLine();
   if (answered(state::MainView8)) onTerritories();
+  if (answered(state::MainView9)) onLevelRewards();
   refill();
 }
 
@@ -182,8 +190,36 @@ void MainView::onTreasureBox() {
 
 void MainView::onTerritories() {
   if (state::manor_xz_time < 1) return visit(Route::Territory, Transition::FromBottom);
+  openPanel<TruceWarning>(5);
+}
+
+void MainView::onGiftCode() {
+  resources_.refresh();
+  if (auto* pack = dynamic_cast<BigPack*>(panel_.get())) pack->onGiftCode();
+}
+
+void MainView::onBlackMarket() {
+  resources_.refresh();
+  BlackMarket::report();
+  openPanel<BlackMarket>(5);
+}
+
+void MainView::onNewPlayerTask() {
   panel_.remove();
-  panel_ = open<TruceWarning>(5, *this);
+  if (NewPlayerTask::exists(state::main_tag)) return openPanel<NewPlayerTask>(5);
+  if (state::main_tag != core::kNewPlayerTasks) return;
+  play(sound::kStarUp);
+  showtip("已完成所有新手任务!");
+  state::main_isjob = 0;
+  pack_icon_->play("1");
+  ask(request::LordSummary{}, state::MainView1);
+}
+
+void MainView::onLevelRewards() {
+  resources_.refresh();
+  header_.refresh();
+  if (state::main_isok == LevelRewards::kAllClaimed) showtip("主公,你已完成全部新区冲级任务!");
+  if (state::main_isok >= 0 && state::main_isok < LevelRewards::kAllClaimed) openPanel<LevelRewards>(6);
 }
 
 // The server is asked again every ten seconds before the boss comes, and every thirty while he is there.
@@ -214,6 +250,8 @@ void MainView::onRelease(const Touch& touch) {
 void MainView::onTap(Point at) {
   if (const std::optional<Route> tab = tabAt(at)) {
     if (tab != Route::Hub) visit(*tab);
+  } else if (panel_) {
+    panel_->onScreenTap(at);
   } else if (map_ && idle() && !tapIcon(at)) {
     tapButtonRow(at);
   }
@@ -222,8 +260,14 @@ void MainView::onTap(Point at) {
 bool MainView::tapIcon(Point at) {
   if (kChatIcon.contains(at)) {
     visit(Route::Chat, Transition::FromBottom);
+  } else if (kPackIcon.contains(at)) {
+    tapPackIcon();
   } else if (kBossIcon.contains(at)) {
     visit(Route::Boss, Transition::FromBottom);
+  } else if (kLevelRushIcon.contains(at) && CityMap::offersLevelRewards() &&
+             map_->half() == CityMap::Half::Left) {
+    play(sound::kClick);
+    ask(request::LevelReward{}, state::MainView9);
   } else if (kChannelIcon.contains(at) && core::_TERRACE() == Channel::DrawnTips) {
     play(sound::kClick);
     host::openfunction(kChannelPage);
@@ -237,6 +281,12 @@ bool MainView::tapIcon(Point at) {
     return false;
   }
   return true;
+}
+
+void MainView::tapPackIcon() {
+  play(sound::kClick);
+  if (state::main_isjob) return ask(request::NewPlayerTask{}, state::MainView6);
+  openPanel<BigPack>(5);
 }
 
 void MainView::tapButtonRow(Point at) {
@@ -257,8 +307,10 @@ void MainView::enter(const Building& building) {
     if (state::level < building.opens_at_level) return refuse("主公,等级达到25级开启定军山副本!");
     stopEffects();
     visit(Route::Mountain, Transition::FadingTiles);
-  } else if (hasReached(building.opens_at_level) && building.route) {
-    visit(*building.route);
+  } else if (hasReached(building.opens_at_level)) {
+    if (building.route) return visit(*building.route);
+    play(sound::kClick);
+    ask(request::BlackMarket{request::BlackMarket::Action::Open}, state::MainView5);
   }
 }
 
@@ -269,7 +321,7 @@ void MainView::onBackKey() {
     host::ExitMyGame();
   } else {
     play(sound::kClick);
-    panel_ = open<QuitDialog>(6, *this);
+    openPanel<QuitDialog>(6);
   }
 }
 

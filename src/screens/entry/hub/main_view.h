@@ -21,12 +21,21 @@ class MainView : public Screen {
   void build();
   void addIcons();
   void showChatLine();
+  template <class T>
+  void openPanel(int z) {
+    panel_.remove();
+    panel_ = open<T>(z, *this);
+  }
 
   // What each reply does.
   void myUpdate() override;
   void onSummary();
   void onTreasureBox();
   void onTerritories();
+  void onGiftCode();
+  void onBlackMarket();
+  void onNewPlayerTask();
+  void onLevelRewards();
   void countBossDown();
   void refill();
 
@@ -35,6 +44,7 @@ class MainView : public Screen {
   void onTap(Point at) override;
   void onBackKey() override;
   bool tapIcon(Point at);
+  void tapPackIcon();
   void tapButtonRow(Point at);
   void enter(const Building& building);
 
@@ -49,6 +59,7 @@ class MainView : public Screen {
   BossIcon& boss_icon_ = add<BossIcon>({50, 514, 3});
   Guide& guide_ = add<Guide>(Guide::kUsualPlace);
   Ref<CityMap> map_;  // from the first summary on
+  Ref<Armature> pack_icon_;
   Ref<Node> chat_line_;
   Ref<Panel> panel_;  // the one that is open
   Point travel_;      // of the last touch, from press to release

@@ -1,8 +1,10 @@
 // The hub's share of the teaching: at each of its steps it points at one place, and takes touches only there.
 #include <algorithm>
 
+#include "core/state/entry.h"
 #include "core/state/handover.h"
 #include "screens/entry/hub/main_view.h"
+#include "screens/entry/hub/new_player_task.h"
 
 namespace screens::entry {
 namespace {
@@ -59,8 +61,17 @@ void MainView::tapLesson(Point at) {
   if (lesson->route) {
     if (lesson->step == kFirstStep) ++state::newplayer_teach_step;
     play(sound::kPage);
-    go(*lesson->route);
+    return go(*lesson->route);
   }
+
+  // The last lesson hands the lord over to his first task, whose button ends the teaching.
+  ++state::newplayer_teach_step;
+  play(sound::kClick);
+  state::main_tag = 0;
+  state::main_type = 0;
+  openPanel<NewPlayerTask>(5);
+  guide_.hush();
+  guide_.point("4", {402, 236});
 }
 
 }  // namespace screens::entry

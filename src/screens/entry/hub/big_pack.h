@@ -1,0 +1,28 @@
+// The way to the gift pages and to the gift code, once the new player's tasks are over.
+#pragma once
+
+#include "screens/entry/hub/hub_panel.h"
+
+namespace screens::entry {
+
+class BigPack : public HubPanel {
+ public:
+  explicit BigPack(Screen& screen);
+
+  // The server has judged a code.
+  void onGiftCode();
+
+  void onBackKey() override;
+  void onScreenTap(Point at) override;
+
+ private:
+  enum class GiftPage { Invitation, Recharge, RechargeEvent };
+
+  bool idle() const { return !hub.busy() && !above_; }
+  void openGifts(GiftPage page);
+  void CDKIsPressed();
+
+  Ref<Panel> above_;  // the code's input, or what it brought
+};
+
+}  // namespace screens::entry
