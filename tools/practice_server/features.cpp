@@ -9,6 +9,7 @@ void addFeatures(Zone& zone) {
   addHubRules(zone);
   addBlackMarketRules(zone);
   addHubRewardRules(zone);
+  addPillRules(zone);
   addBossRules(zone);
   addTerritoryRules(zone);
 }

@@ -13,6 +13,7 @@ void addNoticeBoardRules(Zone& zone);
 void addHubRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);
 void addHubRewardRules(Zone& zone);
+void addPillRules(Zone& zone);
 void addBossRules(Zone& zone);
 void addTerritoryRules(Zone& zone);
 

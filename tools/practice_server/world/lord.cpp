@@ -42,6 +42,18 @@ int placesOpen(std::span<const int> levels, int level) {
 
 }  // namespace
 
+int Captive::yield() const { return 500 + 10 * lord->level; }
+
+int Captive::output() const {
+  constexpr int kMostPeriods = 8;
+  const int64_t periods = std::clamp<int64_t>((lord->world.now() - since) / kPeriod, 0, kMostPeriods);
+  return std::max(0, static_cast<int>(periods) * yield() - stolen);
+}
+
+int Captive::secondsLeft() const {
+  return kPeriod - static_cast<int>(std::max<int64_t>(0, lord->world.now() - since) % kPeriod);
+}
+
 Lord::Lord(World& home, std::string id, Origin from)
     : world(home), account(std::move(id)), origin(from), army(home.catalogue), caught_up_(home.now()) {}
 

@@ -86,7 +86,14 @@ struct Brother {
   int intimacy = 0;
 };
 
+// He yields rations once a period, and they wait until his master harvests them.
 struct Captive {
+  static constexpr int kPeriod = 3600;
+
+  int yield() const;
+  int output() const;
+  int secondsLeft() const;
+
   Lord* lord;
   int64_t since;   // of the capture or the last harvest
   int stolen = 0;  // rations taken from this harvest
