@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/rules/posts.h"
 #include "practice_server/world/catalogue.h"
 
 namespace practice {
@@ -22,12 +23,9 @@ Range grown(int base, const Unit& unit) {
   return {min, min * (100 + 10 * unit.stars) / 100};
 }
 
-// Posts run from tier 7 up to tier 1; those from 2000 on are civil.
-Strength postStrength(int post) {
-  if (post == 0) return {};
-  const int rank = (7 - post / 100 % 10) * 10 + post % 100 - 1;
-  const Range value{10 * rank, 10 * rank};
-  return {post < 2000 ? value : Range{}, post < 2000 ? Range{} : value, 250 + 50 * rank};
+Strength postStrength(int id) {
+  const core::Post post = core::postById(id);
+  return {{post.attack(), post.attack()}, {post.defence(), post.defence()}, post.troops};
 }
 
 }  // namespace

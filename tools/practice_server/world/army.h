@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/rules/units.h"
 #include "core/tables/good.h"
 
 namespace practice {
@@ -15,9 +16,9 @@ class Catalogue;
 
 // A general or a piece of equipment. A lord has at most one of each id.
 struct Unit {
-  static constexpr int kTopLevel = 50;
-  static constexpr int kTopLoyalty = 100;
-  static constexpr int kTopStars = 5;
+  static constexpr int kTopLevel = core::kTopLevel;
+  static constexpr int kTopLoyalty = core::kTopLoyalty;
+  static constexpr int kTopStars = core::kTopStars;
 
   int32_t id = 0;
   int level = 1;
