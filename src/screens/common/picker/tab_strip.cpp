@@ -1,0 +1,27 @@
+#include "screens/common/picker/tab_strip.h"
+
+namespace screens {
+
+TabStrip::TabStrip(const TabStripOptions& options)
+    : Table(
+          {.view = {432, 55},
+           .cell = {options.tab_width, 55},
+           .flow = Flow::Right,
+           .count = [tabs = options.tabs] { return static_cast<int>(tabs.size()); },
+           .build = [this, tabs = options.tabs](Node& cell, int i) { buildTab(cell, tabs[i], i == chosen_); },
+           .tapped =
+               [this, tapped = options.tapped](int tab) {
+                 if (tab != chosen_) tapped(tab);
+               }}),
+      chosen_(options.chosen) {}
+
+void TabStrip::choose(int tab) {
+  chosen_ = tab;
+  refresh();
+}
+
+void TabStrip::buildTab(Node& cell, std::string_view name, bool lit) {
+  cell.addSprite(fmt::format("Button/{}{}.png", name, lit ? 2 : 1), {0, 0, 0, anchor::kBottomLeft});
+}
+
+}  // namespace screens
