@@ -58,7 +58,6 @@ class SdlRenderer final : public Renderer {
   }
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
-  SDL_Renderer* native() override { return renderer_.get(); }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
   void present() override { SDL_RenderPresent(native()); }
 
@@ -146,6 +145,8 @@ class SdlRenderer final : public Renderer {
   }
 
  private:
+  SDL_Renderer* native() { return renderer_.get(); }
+
   std::unique_ptr<Texture> upload(const Surface& surface) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(native(), surface.get()) : nullptr;
     if (!texture) return nullptr;

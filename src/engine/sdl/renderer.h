@@ -7,7 +7,6 @@
 
 #include "engine/device.h"
 
-struct SDL_Renderer;
 struct SDL_Window;
 
 namespace engine::sdl {
@@ -26,7 +25,6 @@ class Renderer : public Device {
   virtual bool savePng(const std::filesystem::path& file) = 0;
   // In view coordinates.
   virtual Color pixelAt(Point point) = 0;
-  virtual SDL_Renderer* native() = 0;
 };
 
 // Both throw StartError.

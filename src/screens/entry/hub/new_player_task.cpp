@@ -93,7 +93,7 @@ void NewPlayerTask::addRewards() {
   int x = -170;
   for (const core::Reward& reward : core::newPlayerRewards(state::main_tag, core::_TERRACE())) {
     addSprite(rewardPicture(reward.id), {x, -145});
-    addSprite("Thing/num_b.png", {x + 23, -178});
+    addSprite("Thing/num_b.png", {x + 23, -178}).setScale({reward.count < 1000 ? 1 : 1.5, 1});
     addAtlas(reward.count, font::kCounter, {x + 23, -178, 0, anchor::kCentre});
     addLabel(rewardName(reward.id), {.size = 17, .color = kBlack, .fit = 104}, {x, -206});
     x += 110;
