@@ -46,7 +46,7 @@ class Tips : public testing::Test, public host::Host {
   std::vector<std::string> drawnAfter(Seconds time) {
     for (Seconds passed = 0; passed < time; passed += kStep) stage.step();
     std::vector<std::string> texts;
-    stage.scene()->visit({}, [&](Node& node, const Appearance&) {
+    stage.scene()->walk({}, [&](Node& node, const Appearance&) {
       if (const auto* label = dynamic_cast<Label*>(&node)) texts.push_back(label->text());
     });
     return texts;
