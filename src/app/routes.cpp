@@ -1,6 +1,8 @@
 #include "app/routes.h"
 
 #include "screens/entry/hub/main_view.h"
+#include "screens/entry/notice_board/signin_view.h"
+#include "screens/shop/store/shop_view.h"
 
 namespace app {
 namespace {
@@ -9,12 +11,14 @@ using namespace screens;
 
 constexpr Destination kRoutes[] = {
     // Entry
+    {Route::NoticeBoard, "SigninView", scene<entry::SigninView>},
     {Route::Hub, "MainView", scene<entry::MainView>},
     // Army
     // Conquest
     // Growth
     // Events
     // Shop
+    {Route::Shop, "ShopView", scene<shop::ShopView>},
     // Social
 };
 

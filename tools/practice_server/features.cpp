@@ -7,6 +7,7 @@ void addFeatures(Zone& zone) {
   addTeachingRules(zone);
   addNoticeBoardRules(zone);
   addHubRules(zone);
+  addShopRules(zone);
   addBagRules(zone);
   addBlackMarketRules(zone);
   addHubRewardRules(zone);

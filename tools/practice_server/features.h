@@ -11,6 +11,7 @@ void addNameRules(Zone& zone);
 void addTeachingRules(Zone& zone);
 void addNoticeBoardRules(Zone& zone);
 void addHubRules(Zone& zone);
+void addShopRules(Zone& zone);
 void addBagRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);
 void addHubRewardRules(Zone& zone);

@@ -6,6 +6,7 @@
 
 #include "core/checked.h"
 #include "core/protocol/replies/special.h"
+#include "core/rules/shop.h"
 #include "engine/files.h"
 #include "practice_server/accounts.h"
 #include "practice_server/features.h"
@@ -19,10 +20,8 @@ namespace {
 using core::wire::Bytes;
 using namespace core::literals;
 
-constexpr int kIngotsPerYuan = 10;
-
 void credit(Lord& lord, int amount) {
-  const int ingots = core::saturatingMul(amount, kIngotsPerYuan);
+  const int ingots = core::saturatingMul(amount, core::kIngotsPerYuan);
   lord.payments.push_back(amount);
   lord.give({item::kIngots, ingots});
   lord.did(Deed::IngotsBought, ingots);

@@ -15,11 +15,7 @@ struct Shop {
 // No reply.
 struct Buy {
   static constexpr int32_t kCode = 149;
-  static constexpr int32_t kFirstProp = 100;
-  static constexpr int32_t kFirstPack = 200;
-  static constexpr int32_t kSmallPrayerStone = 104;
-  static constexpr int32_t kLargePrayerStone = 105;
-  int32_t article = 0;  // the first of its list, plus its row
+  int32_t article = 0;  // see `core::articleCode`
   void fields(auto& wire) { wire(article); }
 };
 
