@@ -2,6 +2,8 @@
 
 #include "screens/entry/hub/main_view.h"
 #include "screens/entry/notice_board/signin_view.h"
+#include "screens/growth/handbook/handbook_view.h"
+#include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/store/shop_view.h"
 
 namespace app {
@@ -16,6 +18,8 @@ constexpr Destination kRoutes[] = {
     // Army
     // Conquest
     // Growth
+    {Route::Handbook, "HandbookView", scene<growth::HandbookView>},
+    {Route::Posts, "BuyJobView", scene<growth::BuyJobView>},
     // Events
     // Shop
     {Route::Shop, "ShopView", scene<shop::ShopView>},

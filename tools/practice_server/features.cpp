@@ -12,6 +12,8 @@ void addFeatures(Zone& zone) {
   addBlackMarketRules(zone);
   addHubRewardRules(zone);
   addPillRules(zone);
+  addHandbookRules(zone);
+  addPostRules(zone);
   addBossRules(zone);
   addTerritoryRules(zone);
 }

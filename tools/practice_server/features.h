@@ -16,6 +16,8 @@ void addBagRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);
 void addHubRewardRules(Zone& zone);
 void addPillRules(Zone& zone);
+void addHandbookRules(Zone& zone);
+void addPostRules(Zone& zone);
 void addBossRules(Zone& zone);
 void addTerritoryRules(Zone& zone);
 

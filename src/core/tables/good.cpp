@@ -22,11 +22,16 @@ std::vector<Entry> Entry::list(Kind kind, int subKind, const Tables& tables) {
   const int column = datacol({.kind = kind, .subKind = subKind});
   std::vector<Entry> entries;
   for (int row = 0; row < kRowsToListedId; ++row) {
-    const std::string_view name = tables.herodata.getData(row, column);
-    if (name.empty() || name.front() == kEndOfList) break;
-    entries.emplace_back(row, column, tables);
+    const Entry entry(row, column, tables);
+    if (entry.endsList()) break;
+    entries.push_back(entry);
   }
   return entries;
+}
+
+bool Entry::endsList() const {
+  const std::string_view name = tables_->herodata.getData(row_, column_);
+  return name.empty() || name.front() == kEndOfList;
 }
 
 Gb Entry::rawName() const { return Gb::fromBytes(cell(kName)); }

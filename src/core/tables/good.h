@@ -27,6 +27,8 @@ class Entry {
   static std::vector<Entry> list(Kind kind, int subKind, const Tables& tables = clientTables());
 
   int row() const { return row_; }
+  // It is no entry, but the mark after the last.
+  bool endsList() const;
 
   // As the table holds them, for searching and composing.
   Gb rawName() const;

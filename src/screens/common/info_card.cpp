@@ -60,14 +60,18 @@ EquipmentCard::EquipmentCard(const EquipmentFacts& equipment, Callback close, co
   }
 }
 
-ItemCard::ItemCard(const ItemFacts& item, Callback close, const CardLayout& layout)
-    : InfoCard(layout, item.description, std::move(close)) {
-  Node& sheet = page().add(layout.picture);
+void addItemSheet(Node& parent, Place place, std::string_view name, std::string_view picture) {
+  Node& sheet = parent.add(place);
   sheet.addSprites({{"Thing/buketisheng.png", UnitSheet::kStrip},
                     {"Thing/baobian.png", {137, -24.5}},
                     {"Thing/3d.png", {183.5, 109.5}},
-                    {item.picture, {}}});
-  addNameLabel(sheet, item.name, {183, 110});
+                    {picture, {}}});
+  addNameLabel(sheet, name, {183, 110});
+}
+
+ItemCard::ItemCard(const ItemFacts& item, Callback close)
+    : InfoCard(card::kItem, item.description, std::move(close)) {
+  addItemSheet(page(), card::kItem.picture, item.name, item.picture);
 }
 
 }  // namespace screens

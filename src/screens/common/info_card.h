@@ -106,9 +106,12 @@ struct ItemFacts {
   std::string picture;
 };
 
+// The picture and name of such a thing, with the picture's centre at `place`.
+void addItemSheet(Node& parent, Place place, std::string_view name, std::string_view picture);
+
 class ItemCard : public InfoCard {
  public:
-  ItemCard(const ItemFacts& item, Callback close, const CardLayout& layout = card::kItem);
+  ItemCard(const ItemFacts& item, Callback close);
 };
 
 }  // namespace screens

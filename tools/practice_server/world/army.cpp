@@ -167,6 +167,14 @@ int Army::bonus(Bonus kind) const {
   return std::min(percent, kTopBonus);
 }
 
+int Army::openPostTier() const {
+  int tier = 0;
+  for (const core::Post& post : core::allPosts()) {
+    if (!posts.contains(post.id)) tier = std::max(tier, post.tier());
+  }
+  return tier;
+}
+
 int Army::power() const {
   return strength(Camp::Attack).attack.mean() + strength(Camp::Defence).defence.mean();
 }

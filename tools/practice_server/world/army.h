@@ -95,6 +95,8 @@ class Army {
   // The attack camp's attack and the defence camp's defence.
   int power() const;
   int troops() const;
+  // The lowest tier of which he lacks a post; the highest once he has them all.
+  int openPostTier() const;
 
   std::array<Seat, kSeats> seats{};
   std::set<int> posts{kFirstPost};

@@ -21,7 +21,8 @@ void TabStrip::choose(int tab) {
 }
 
 void TabStrip::buildTab(Node& cell, std::string_view name, bool lit) {
-  cell.addSprite(fmt::format("Button/{}{}.png", name, lit ? 2 : 1), {0, 0, 0, anchor::kBottomLeft});
+  cell.addSprite(fmt::format("Button/{}{}.png", name, lit ? 2 : 1),
+                 {cell.size().width / 2, 0, 0, anchor::kBottom});
 }
 
 }  // namespace screens
