@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/files.h"
+#include "engine/sdl/handle.h"
 #include "engine/trace.h"
 
 namespace engine::sdl {
@@ -33,10 +34,11 @@ struct Music {
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> decoded;
 };
 
-// Freeing a chunk halts the channels that play it.
+// Freeing a chunk halts the channels that play it. The stream is closed here, as the mixer leaks an Ogg's.
 struct Effect {
   explicit Effect(const std::string& file)
-      : decoded(Mix_LoadWAV_RW(streamOf(file), /*freesrc=*/1), Mix_FreeChunk) {}
+      : decoded(Mix_LoadWAV_RW(Handle<SDL_RWops, SDL_RWclose>(streamOf(file)).get(), /*freesrc=*/0),
+                Mix_FreeChunk) {}
 
   std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded;
 };
