@@ -5,6 +5,9 @@
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/store/shop_view.h"
+#include "screens/social/chat/full_screen_talk.h"
+#include "screens/social/news/news_view.h"
+#include "screens/social/rankings/rank_view.h"
 
 namespace app {
 namespace {
@@ -24,6 +27,9 @@ constexpr Destination kRoutes[] = {
     // Shop
     {Route::Shop, "ShopView", scene<shop::ShopView>},
     // Social
+    {Route::Chat, "FullScreenTalk", scene<social::FullScreenTalk>},
+    {Route::Rankings, "RankView", scene<social::RankView>},
+    {Route::News, "NewsView", scene<social::NewsView>},
 };
 
 }  // namespace

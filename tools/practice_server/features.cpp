@@ -6,6 +6,9 @@ void addFeatures(Zone& zone) {
   addNameRules(zone);
   addTeachingRules(zone);
   addNoticeBoardRules(zone);
+  addChatRules(zone);
+  addRankingRules(zone);
+  addMessageRules(zone);
   addHubRules(zone);
   addShopRules(zone);
   addBagRules(zone);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/build_settings.h"
+#include "core/protocol/message_kind.h"
 #include "core/rules/lord.h"
 #include "core/tables/items.h"
 #include "core/text/gb.h"
@@ -65,16 +66,7 @@ struct Prize {
 };
 
 struct Message {
-  enum class Kind : uint8_t {
-    Attacked = 1,
-    Notice = 2,
-    System = 3,
-    Won = 4,
-    Lost = 5,
-    Report = 10,
-    Proposal = 20,
-    Whisper = 21,
-  };
+  using Kind = core::MessageKind;
   Kind kind;
   core::Gb sender;
   core::Gb text;

@@ -105,6 +105,32 @@ void fillBag(Lord& lord, Quartermaster& quartermaster) {
   }
 }
 
+// A message of every kind, the oldest first.
+void fillMessageBox(Lord& lord) {
+  using enum Message::Kind;
+  static constexpr struct {
+    Message::Kind kind;
+    int rival;
+    int age;
+    std::string_view deed;
+  } kMessages[] = {
+      {Report, 8, 2 * kDay + 3 * kHour, "偷走了主公俘虏的军粮1200石。"},
+      {Notice, 6, kDay + kHour, "同意了主公的结义请求。"},
+      {Attacked, 9, 9 * kHour, "的兵马在主公城外出没,来者不善。"},
+      {Proposal, 2, 5 * kHour + 20 * kMinute, "想与主公义结金兰。"},
+      {Lost, 11, 3 * kHour + 5 * kMinute, "前来攻城,我军不敌,损失军粮3600石。"},
+      {Whisper, 7, 48 * kMinute, ":兄长,今晚同去定军山如何?"},
+      {Won, 5, 26 * kMinute, "前来攻城,被我军杀得大败而归。"},
+      {Proposal, 8, 4 * kMinute + 30, "想与主公义结金兰。"},
+  };
+  for (const auto& message : kMessages) {
+    const core::Gb& sender = lord.world.rivals()[message.rival]->name;
+    lord.tell(message.kind, sender, sender + core::u2a(message.deed));
+    lord.messages.front().time -= message.age;
+  }
+  lord.tell(System, "系统"_gb, "欢迎主公归来,众将已在帐前听令。"_gb);
+}
+
 }  // namespace
 
 void startRivals(std::span<Lord* const> rivals) {
@@ -142,7 +168,7 @@ void startVeteran(Lord& lord) {
   lord.capture(*rivals[4]);
   lord.swear(*rivals[6], 45);
   lord.swear(*rivals[7], 10);
-  lord.tell(Message::Kind::System, "系统"_gb, "欢迎主公归来,众将已在帐前听令。"_gb);
+  fillMessageBox(lord);
 }
 
 void startNewLord(Lord& lord) {

@@ -1,0 +1,79 @@
+#include "screens/social/rankings/ranking_rows.h"
+
+#include "core/build_settings.h"
+#include "core/state/lord.h"
+#include "core/state/social.h"
+
+namespace screens::social {
+namespace {
+
+using enum RankingType;
+
+struct Look {
+  std::string_view lit_tab;
+  std::string_view tab;
+  std::string_view icon;
+};
+
+// By type.
+constexpr Look kLooks[] = {
+    {"Button/dengji1.png", "Button/dengji2.png", "Thing/thing_lv.png"},
+    {"Button/zhanli1.png", "Button/zhanli2.png", "Thing/thing_power.png"},
+    {"Button/gongji1.png", "Button/gongji2.png", "Thing/thing_att.png"},
+    {"Button/fangyu1.png", "Button/fangyu2.png", "Thing/thing_def.png"},
+    {"Button/bingli1.png", "Button/bingli2.png", "Thing/thing_tolpower.png"},
+    {"Button/shouji1.png", "Button/shouji2.png", "Thing/shoujidu.png"},
+    {"Button/jingji1.png", "Button/jingji2.png", "Thing/thing_jingji.png"},
+    {"Button/ta1.png", "Button/ta2.png", "Thing/thing_ta.png"},
+};
+constexpr RankingType kAllTypes[] = {Level, Power, Attack, Defence, Troops, Collection, Arena, Mountain};
+constexpr RankingType kFewTypes[] = {Power, Troops, Collection, Arena, Mountain};
+
+constexpr std::string_view kMedals[] = {"Thing/one.png", "Thing/two.png", "Thing/three.png"};
+constexpr int kLastCountedPlace = 100;
+
+const Look& lookOf(RankingType type) { return kLooks[static_cast<int>(type)]; }
+
+// `at` is the centre of an ordinary value. Combat power has wider digits, which begin further left.
+void addValue(Node& parent, RankingType type, int value, Point at) {
+  const bool wide = type == Power;
+  parent.addSprite(lookOf(type).icon, at - Point{wide ? 97 : 67, 0});
+  parent.addAtlas(value, wide ? font::kPower : font::kOther,
+                  {at - Point{wide ? 13 : 0, 0}, 0, anchor::kCentre});
+}
+
+}  // namespace
+
+std::span<const RankingType> rankingTypes() {
+  if (core::_TERRACE() == core::Channel::SingleZone) return kFewTypes;
+  return kAllTypes;
+}
+
+void buildRankingTab(Node& cell, RankingType type, bool selected) {
+  cell.addSprite(selected ? lookOf(type).lit_tab : lookOf(type).tab, {0, 0, 0, anchor::kBottomLeft});
+}
+
+void buildRankingRow(Node& cell, RankingType type, int row) {
+  const bool medalled = core::inRange(kMedals, row);
+  cell.addSprites(
+      {{medalled ? "Thing/rank_frame1.png" : "Thing/rank_frame2.png", {-3, 0, 0, anchor::kBottomLeft}},
+       {"Thing/tag_35664.png", {83, 0, 0, anchor::kBottomLeft}}});
+  if (medalled) {
+    cell.addSprite(kMedals[row], {10, 0, 0, anchor::kBottomLeft});
+  } else {
+    cell.addAtlas(rankOfRow(row), font::kRank, {41, 32, 0, anchor::kCentre});
+  }
+  cell.addLabel(a2u(state::rank_name[row]), {.fit = 170}, {101, 20, 0, anchor::kBottomLeft});
+  addValue(cell, type, state::rank_data[row], {396, 32});
+}
+
+void buildRankingFooter(Node& footer, RankingType type) {
+  footer.addSprites({{"Thing/rank_frame2.png", {62, 127}}, {"Thing/tag2_35664.png", {282, 127}}});
+  footer.addLabel(a2u(state::name), {.color = kBlack, .fit = 170}, {122, 115, 0, anchor::kBottomLeft});
+  const std::string place =
+      state::rank_mypos > kLastCountedPlace ? "100+" : std::to_string(state::rank_mypos);
+  footer.addAtlas(place, font::kCounter, {62, 127, 0, anchor::kCentre});
+  addValue(footer, type, state::rank_mydata, {417, 127});
+}
+
+}  // namespace screens::social
