@@ -1,5 +1,6 @@
 #include "app/routes.h"
 
+#include "screens/army/bag/user_bag_view.h"
 #include "screens/entry/hub/main_view.h"
 #include "screens/entry/notice_board/signin_view.h"
 #include "screens/growth/handbook/handbook_view.h"
@@ -19,6 +20,7 @@ constexpr Destination kRoutes[] = {
     {Route::NoticeBoard, "SigninView", scene<entry::SigninView>},
     {Route::Hub, "MainView", scene<entry::MainView>},
     // Army
+    {Route::Bag, "UserBagView", scene<army::UserBagView>},
     // Conquest
     // Growth
     {Route::Handbook, "HandbookView", scene<growth::HandbookView>},

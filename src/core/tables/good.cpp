@@ -7,7 +7,7 @@
 namespace core {
 namespace {
 
-enum CellOffset { kName, kDescription, kLargePicture, kSmallPicture, kSkillIcon };
+enum CellOffset { kName, kDescription, kLargePicture, kSmallPicture, kSkillIcon, kItemEffect = kSkillIcon };
 
 constexpr int kRowsToListedId = 200;
 constexpr int kRowsToSkillBook = 40;
@@ -55,6 +55,8 @@ Entry Skill::book() const {
 }
 
 Good::Good(int32_t id, const Tables& tables) : Good(id, decodeid(id, tables.RNum), tables) {}
+
+Gb Good::rawEffect() const { return Gb::fromBytes(cell(kItemEffect)); }
 
 int Good::attack() const {
   if (isGeneral()) return stat(attackColumn());

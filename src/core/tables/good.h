@@ -85,6 +85,9 @@ class Good : public Entry {
   Attribute attribute() const { return parts_.attribute; }
   Element element() const { return parts_.element; }
 
+  // What an item does, in a few words.
+  Gb rawEffect() const;
+
   // The values of the stat tables. A general has both and so has a mount, in per cent; a weapon has
   // only attack (whatever its attribute) and armour only defence. Cards show all but a mount's doubled.
   int attack() const;

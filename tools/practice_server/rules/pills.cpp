@@ -1,6 +1,4 @@
 // Pills for energy and stamina: a small one gives back half, a large one all.
-#include <algorithm>
-
 #include "core/protocol/replies/conquest.h"
 #include "core/protocol/requests/conquest.h"
 #include "practice_server/features.h"
@@ -25,10 +23,8 @@ void sell(Lord& lord, Pills pills, PillOrder order) {
   if (order == PillOrder::BuyLarge && lord.spend({item::kIngots, 30})) lord.give({pills.large});
 }
 
-void swallow(Lord& lord, Pills pills, Pill pill, int& counter, int most) {
-  const bool small = pill == Pill::Small;
-  if (lord.spend({small ? pills.small : pills.large}))
-    counter = std::min(most, counter + (small ? most / 2 : most));
+void swallow(Lord& lord, Pills pills, Pill pill) {
+  lord.use(pill == Pill::Small ? pills.small : pills.large);
 }
 
 }  // namespace
@@ -43,11 +39,11 @@ void addPillRules(Zone& zone) {
     s.reply(reply::StaminaPills{});
   });
   zone.on<request::UseEnergyPill>([](Session& s, const request::UseEnergyPill& asked) {
-    swallow(s.lord, kEnergy, asked.pill, s.lord.task, s.lord.mostEnergy());
+    swallow(s.lord, kEnergy, asked.pill);
     s.reply(reply::UseEnergyPill{});
   });
   zone.on<request::UseStaminaPill>([](Session& s, const request::UseStaminaPill& asked) {
-    swallow(s.lord, kStamina, asked.pill, s.lord.battle, Lord::kMostStamina);
+    swallow(s.lord, kStamina, asked.pill);
     s.reply(reply::UseStaminaPill{});
   });
 }

@@ -112,6 +112,23 @@ bool Lord::spend(Reward price) {
   return true;
 }
 
+bool Lord::use(int32_t id) {
+  if (id < item::kGranary || id > item::kDecree || !spend({id})) return false;
+  const auto restore = [this](Counter counter, int percent) {
+    const Refill gauge = refill(counter);
+    gauge.value = std::max(gauge.value, std::min(gauge.most, gauge.value + gauge.most * percent / 100));
+  };
+  if (id == item::kGranary) give({item::kRations, 15000});
+  if (id == item::kBronzeTruce) extendTruce(kHour);
+  if (id == item::kGoldTruce) extendTruce(12 * kHour);
+  if (id == item::kSmallEnergyPill) restore(Counter::Energy, 50);
+  if (id == item::kLargeEnergyPill) restore(Counter::Energy, 100);
+  if (id == item::kSmallStaminaPill) restore(Counter::Stamina, 50);
+  if (id == item::kLargeStaminaPill) restore(Counter::Stamina, 100);
+  if (id == item::kDecree) restore(Counter::Tokens, 100);
+  return true;
+}
+
 bool Lord::spendAll(std::span<const Reward> prices) {
   std::map<int32_t, int64_t> totals;
   for (const Reward price : prices) {

@@ -137,6 +137,8 @@ class Lord {
   // Takes all of it, or nothing and gives false. A negative count is refused.
   bool spend(Reward price);
   bool spendAll(std::span<const Reward> prices);
+  // Spends a consumable for its effect. False if he has none, or it is no consumable.
+  bool use(int32_t id);
   // Items and souls, by id; none has a count of 0.
   const std::map<int32_t, int>& items() const { return items_; }
 

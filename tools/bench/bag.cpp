@@ -1,0 +1,77 @@
+// What a full bag costs.
+#include <chrono>
+#include <limits>
+
+#include "core/protocol/replies/army.h"
+#include "core/protocol/requests/army.h"
+#include "frames.h"
+#include "practice_server/server.h"
+#include "practice_server/zone.h"
+#include "screens/common/picker/ordering.h"
+
+namespace {
+
+constexpr int kFullBag = reply::BagGenerals::capacity<state::bag_id>;
+
+// The same twenty generals over and over. The first twenty have the most stars, so that lists of any length
+// begin with the same rows.
+reply::BagGenerals generals(int count) {
+  const std::vector<int32_t> ids = bench::game().server().lord().world.catalogue.all(practice::generals());
+  reply::BagGenerals list;
+  list.set<state::bag_num>(count);
+  for (int i = 0; i < count; ++i) {
+    list.set<state::bag_id>(i, ids.at(i % 20));
+    list.set<state::bag_lv>(i, i * 7 % 50 + 1);
+    list.set<state::bag_slv>(i, i < 20 ? 5 : i % 5);
+  }
+  return list;
+}
+
+// The milliseconds of a frame, while the list of generals is dragged up and down.
+double scrollingFrame(int count) {
+  drive::Driver& game = bench::game();
+  game.server().zone().on<request::BagGenerals>([count](practice::Session& s) { s.reply(generals(count)); });
+  game.open("UserBagView");
+  game.wait(0.5);
+  game.tap({365, 340});
+  game.wait(0.5);
+
+  constexpr int kFrames = 80;
+  double total = 0;
+  game.press({280, 700});
+  for (int frame = 0; frame < kFrames; ++frame) {
+    // Rows are built as the finger moves, so that counts too.
+    const auto start = std::chrono::steady_clock::now();
+    game.move({280, 260 + 11 * std::abs(kFrames / 2 - frame)});
+    game.draw(1);
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  game.release({280, 700});
+  return total / kFrames;
+}
+
+// `ratio` should be at most 1.2.
+void ScrollFullBagAgainstTwenty(benchmark::State& run) {
+  double full = std::numeric_limits<double>::max();
+  double twenty = full;
+  for ([[maybe_unused]] auto iteration : run) {
+    full = std::min(full, scrollingFrame(kFullBag));
+    twenty = std::min(twenty, scrollingFrame(20));
+  }
+  run.counters["ratio"] = full / twenty;
+}
+BENCHMARK(ScrollFullBagAgainstTwenty)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// It should take less than a frame, which is 16.7 ms.
+void FilterAndSortFullBag(benchmark::State& run) {
+  const reply::BagGenerals list = generals(kFullBag);
+  const screens::Filters filters{.order = screens::Order::LevelUp};
+  for ([[maybe_unused]] auto iteration : run) {
+    list.store();
+    screens::arrangeList(filters);
+    benchmark::DoNotOptimize(screens::countPassing(filters));
+  }
+}
+BENCHMARK(FilterAndSortFullBag)->Unit(benchmark::kMillisecond);
+
+}  // namespace
