@@ -125,8 +125,10 @@ AttributeRow::AttributeRow(const GeneralFacts& general) {
 
 AttributeRow::AttributeRow(core::ValueRange attack, core::ValueRange defence) {
   addShortStrip();
-  addValue(kAttackIcon, 0, rangeText(attack));
-  addValue(kDefenceIcon, kSecondValue, rangeText(defence));
+  addSprite(kAttackIcon, {});
+  addAtlas(rangeText(attack), font::kCounter, {20, -8});
+  addSprite(kDefenceIcon, {kSecondValue, 0});
+  addAtlas(rangeText(defence), font::kCounter, {kSecondValue + 23, -8});
 }
 
 AttributeRow::AttributeRow(const EquipmentFacts& equipment) {
