@@ -2,7 +2,11 @@
 
 #include "screens/army/bag/user_bag_view.h"
 #include "screens/entry/hub/main_view.h"
+#include "screens/entry/loading/loading.h"
+#include "screens/entry/login/enter_game.h"
+#include "screens/entry/new_lord/a_first_name.h"
 #include "screens/entry/notice_board/signin_view.h"
+#include "screens/entry/update/update_layer.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/store/shop_view.h"
@@ -18,6 +22,10 @@ using namespace screens;
 constexpr Destination kRoutes[] = {
     // Entry
     {Route::NoticeBoard, "SigninView", scene<entry::SigninView>},
+    {Route::Update, "UpdateLayer", scene<entry::UpdateLayer>},
+    {Route::Login, "EnterGame", scene<entry::EnterGame>},
+    {Route::Loading, "test", scene<entry::test>},
+    {Route::NewLord, "AFirstName", scene<entry::AFirstName>},
     {Route::Hub, "MainView", scene<entry::MainView>},
     // Army
     {Route::Bag, "UserBagView", scene<army::UserBagView>},

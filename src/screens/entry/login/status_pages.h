@@ -1,0 +1,40 @@
+// The update server's four status pages, and what stands in place of the login when they close the game.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "screens/common/toolkit.h"
+
+namespace screens::entry {
+
+enum class Closure { Outdated, Notice, Maintenance };
+
+// Fetches the pages. One that does not arrive keeps what it last said.
+void fetchStatusPages();
+
+// Why nobody may log in, if so.
+std::optional<Closure> closure();
+
+// Who the test channel logs in as.
+std::string defaultAccount();
+
+struct EndTime {
+  std::string hours;
+  std::string minutes;
+  friend bool operator==(const EndTime&, const EndTime&) = default;
+};
+
+// The maintenance page reads "12A30".
+EndTime endOfMaintenance(std::string_view page);
+
+// Covers the screen from its origin, and offers only the exit.
+class StatusPage : public Node {
+ public:
+  explicit StatusPage(Closure closure);
+
+ private:
+  void addLine(std::string_view text, int y, Color color = kWhite);
+};
+
+}  // namespace screens::entry

@@ -1,0 +1,42 @@
+// The first screen: it checks the network, shows the splash, and fetches the resource package if it is new.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/updater.h"
+#include "screens/common/panel.h"
+#include "screens/common/screen.h"
+
+namespace screens::entry {
+
+class UpdateLayer : public Screen {
+ public:
+  UpdateLayer();
+
+ private:
+  void initnet();
+  void initgame();
+  void createDownloadedDir();
+  void addChannelLogo();
+
+  void myUpdate() override;
+  void checkVersion();
+  Updater& getAssetsManager();
+  void onError(Updater::Error error);
+  void finish();
+
+  Panel& openDialog();
+  void SureIsPressed();
+  void ReIsPressed();
+  void UPIsPressed();
+  void onBackKey() override;
+
+  int tickCount = 0;
+  std::filesystem::path storagePath;
+  std::optional<Updater> updater;
+  Ref<Label> statusLabel;  // from the splash on
+  Ref<Panel> dialog_;
+};
+
+}  // namespace screens::entry
