@@ -36,6 +36,7 @@ std::vector<fs::path> Files::find(std::string_view name) const {
     std::error_code error;
     if (fs::is_regular_file(folder / name, error)) found.push_back(folder / name);
   }
+  if (updated_first_.contains(name)) std::ranges::reverse(found);
   return found;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class Files {
   // A further folder to look in, after those that are known already.
   void addFolder(std::filesystem::path folder);
 
+  // For this one name the folders are searched last to first, so that an update can replace what is packaged.
+  void preferUpdated(std::string_view name) { updated_first_.emplace(name); }
+
   // The files called `name`, in search order. A name that would leave its folder finds nothing.
   std::vector<std::filesystem::path> find(std::string_view name) const;
 
@@ -34,6 +38,7 @@ class Files {
  private:
   std::vector<std::filesystem::path> folders_;
   std::filesystem::path writable_;
+  std::set<std::string, std::less<>> updated_first_;
   int opened_ = 0;
 };
 

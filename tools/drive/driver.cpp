@@ -21,6 +21,7 @@
 #include "engine/updater.h"
 #include "host/desktop_host.h"
 #include "practice_server/server.h"
+#include "practice_server/world/lord.h"
 #include "screens/common/screen.h"
 
 namespace drive {
@@ -151,6 +152,7 @@ void Driver::signIn(const Options& options) {
   reply::ZoneLogin answer;
   core::wire::decode(message.body(), answer);
   state::isinitkey = answer.startsCoding();
+  server().lord(options.account).channel = core::Channel{options.channel};
 
   open("MainView");
   for (int steps = 0; busy() && steps < kMostStepsToAnswer; ++steps) step();

@@ -14,6 +14,7 @@ using core::Box;
 using core::Grade;
 
 constexpr int kBoxRations = 888;
+constexpr int kRedraws = 20;  // for a prize that is on the ring already
 
 // A box keeps its prizes and its prayer until one of them is drawn.
 struct Contents {
@@ -34,12 +35,16 @@ Contents* lookInto(Lord& lord, int32_t number) {
   if (number < 0 || box.row >= Box::kRows || lord.count(box.key()) < 1) return nullptr;
 
   const auto [found, fresh] = lord.record<OpenBoxes>().by_number.try_emplace(number);
-  for (int slot = 0; fresh && slot < std::ssize(found->second.prizes); ++slot) {
+  auto& prizes = found->second.prizes;
+  for (int slot = 0; fresh && slot < std::ssize(prizes); ++slot) {
     // The corners hold the next better grade; in the best box, two of them hold the next worse.
     const int step = box.column == 0 ? (slot % 6 == 0 ? 1 : 0) : (slot % 3 == 0 ? -1 : 0);
     const core::Kind kind = box.holdsGenerals() ? core::Kind::General : core::Kind::Equipment;
-    found->second.prizes[slot] =
-        lord.world.draw({kind, box.row % Box::kFactionRows + 1, Grade{box.column + 1 + step}});
+    const Wanted wanted{kind, box.row % Box::kFactionRows + 1, Grade{box.column + 1 + step}};
+    int32_t prize = lord.world.draw(wanted);
+    for (int tries = 0; tries < kRedraws && std::ranges::count(prizes, prize) > 0; ++tries)
+      prize = lord.world.draw(wanted);
+    prizes[slot] = prize;
   }
   return &found->second;
 }

@@ -2,6 +2,8 @@
 
 #include "core/state/shared.h"
 #include "core/state/shop.h"
+#include "engine/director.h"
+#include "engine/files.h"
 #include "screens/common/reward_card.h"
 #include "screens/shop/store/confirmations.h"
 #include "screens/shop/store/shelves.h"
@@ -16,6 +18,9 @@ constexpr Picture kFrame[] = {
     {"Background/bg_big474638.png", {240, 400}}, {"Title/shangcheng.png", {240, 686, 1}},
     {"Button/thing_x.png", {451, 693, 2}},
 };
+
+// An update may bring a new one, to advertise an offer.
+constexpr std::string_view kBanner = "Background/shop_bg.png";
 
 // At rest, and chosen.
 constexpr Face kTabs[] = {{"Button/kaibao2.png", "Button/kaibao1.png"},
@@ -39,7 +44,8 @@ ShopView::ShopView() {
 }
 
 void ShopView::initvariable() {
-  addSprites({{"Background/shop_bg.png", {240, 518, 3}}, {"Background/newst2.png", {168, 613, 1}}});
+  director().files().preferUpdated(kBanner);
+  addSprites({{kBanner, {240, 518, 3}}, {"Background/newst2.png", {168, 613, 1}}});
   recharge_button_ = add<CaptionedButton>(
       {390, 612, 4}, Face{"Button/juanzhouliang.png", "Button/juanzhouan.png"}, "Button/chongzhi.png",
       [this] { PayIsPressed(); }, Point{});
