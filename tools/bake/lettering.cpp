@@ -73,8 +73,11 @@ std::string outlineOf(const Lettering& lettering) {
   if (lettering.text.empty()) return "";
   if (!g_utf8_validate(lettering.text.c_str(), -1, nullptr))
     throw std::runtime_error("the text is not UTF-8");
-  const Canvas scratch(1, 1);
-  const auto layout = shape(scratch.cairo(), lettering);
+  // Unbounded, as Cairo leaves out the glyphs that lie far outside a surface.
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const Owned<cairo_t, cairo_destroy> scratch(cairo_create(surface.get()));
+  const auto layout = shape(scratch.get(), lettering);
   PangoRectangle box;
   pango_layout_get_pixel_extents(layout.get(), nullptr, &box);
 
@@ -90,11 +93,10 @@ std::string outlineOf(const Lettering& lettering) {
   const double slack = lettering.width - box.width * scale;
   const double left = lettering.align == "left" ? 0 : lettering.align == "right" ? slack : slack / 2;
   const double top = lettering.wrap ? 0 : (lettering.height - box.height * scale) / 2;
-  pango_cairo_layout_path(scratch.cairo(), layout.get());
+  pango_cairo_layout_path(scratch.get(), layout.get());
   return fmt::format(
       R"svg(<path transform="translate({:.2f} {:.2f}) scale({:.4f})" stroke-width="{}" d="{}"/>)svg",
-      left - box.x * scale, top - box.y * scale, scale, kShapedSize * kOutlineShare,
-      pathData(scratch.cairo()));
+      left - box.x * scale, top - box.y * scale, scale, kShapedSize * kOutlineShare, pathData(scratch.get()));
 }
 
 }  // namespace bake
