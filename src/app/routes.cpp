@@ -6,6 +6,7 @@
 #include "screens/entry/login/enter_game.h"
 #include "screens/entry/new_lord/a_first_name.h"
 #include "screens/entry/notice_board/signin_view.h"
+#include "screens/entry/settings/setting_view.h"
 #include "screens/entry/update/update_layer.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
@@ -26,6 +27,7 @@ constexpr Destination kRoutes[] = {
     {Route::Login, "EnterGame", scene<entry::EnterGame>},
     {Route::Loading, "test", scene<entry::test>},
     {Route::NewLord, "AFirstName", scene<entry::AFirstName>},
+    {Route::Settings, "SettingView", scene<entry::SettingView>},
     {Route::Hub, "MainView", scene<entry::MainView>},
     // Army
     {Route::Bag, "UserBagView", scene<army::UserBagView>},

@@ -26,18 +26,19 @@ std::vector<Notice> receivedNotices() {
   return notices;
 }
 
-int heightOf(std::span<const Notice> notices) {
+int heightOf(std::span<const Notice> notices, NoticeSpacing spacing) {
   int lines = 0;
-  for (const Notice& notice : notices) lines += bytesOf(notice) / kBytesPerLine + kLinesPerNotice;
+  for (const Notice& notice : notices)
+    lines += (bytesOf(notice) - spacing.uncounted_bytes) / kBytesPerLine + kLinesPerNotice;
   return kLineHeight * lines;
 }
 
-void addNotices(Node& sheet, std::span<const Notice> notices) {
-  int y = heightOf(notices) - kFirstTitleDepth;
+void addNotices(Node& sheet, std::span<const Notice> notices, NoticeSpacing spacing) {
+  int y = heightOf(notices, spacing) - kFirstTitleDepth;
   for (const Notice& notice : notices) {
     sheet.addSprite("Thing/signindi.png", {220, y, 1});
     sheet.add<ShadowedLabel>({220, y + 1, 1}, a2u(notice.title), kTitle);
-    sheet.addLabel(a2u(notice.text), kText, {5, y - 30, 1, anchor::kTopLeft});
+    sheet.addLabel(a2u(notice.text), kText, {5, y - spacing.text_gap, 1, anchor::kTopLeft});
     y -= kNoticePitch + kLineHeight * (std::max(bytesOf(notice) - 1, 0) / kBytesPerLine);
   }
 }

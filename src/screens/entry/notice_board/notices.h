@@ -15,7 +15,14 @@ struct Notice {
 
 std::vector<Notice> receivedNotices();
 
-int heightOf(std::span<const Notice> notices);
-void addNotices(Node& sheet, std::span<const Notice> notices);
+// The settings space the same notices a little differently.
+struct NoticeSpacing {
+  int text_gap = 30;        // below the title
+  int uncounted_bytes = 0;  // of each text, in the height of the sheet
+};
+constexpr NoticeSpacing kAnnouncementSpacing{.text_gap = 35, .uncounted_bytes = 1};
+
+int heightOf(std::span<const Notice> notices, NoticeSpacing spacing = {});
+void addNotices(Node& sheet, std::span<const Notice> notices, NoticeSpacing spacing = {});
 
 }  // namespace screens::entry
