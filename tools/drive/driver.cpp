@@ -58,7 +58,7 @@ class Home {
 };
 
 // Also points the build settings at it.
-std::unique_ptr<practice::Server> startServer(const Options& options) {
+std::unique_ptr<practice::Server> serverFor(const Options& options) {
   core::BuildSettings settings{.channel = core::Channel{options.channel}, .host = kLoopback};
   std::unique_ptr<practice::Server> server;
   if (options.zone.empty()) {
@@ -87,7 +87,7 @@ engine::InputBox& focusedBox() {
 struct Driver::Parts {
   explicit Parts(const Options& options)
       : home(options.home),
-        server(startServer(options)),
+        server(serverFor(options)),
         host({.account = options.account,
               .page_base = core::buildSettings().pageUrl(""),
               .exit = [] {},
@@ -105,6 +105,7 @@ struct Driver::Parts {
   Home home;
   Events history;
   Events unseen;
+  practice::Ports ports;  // of a server that has been stopped
   std::unique_ptr<practice::Server> server;
   std::unique_ptr<engine::sdl::Renderer> renderer = engine::sdl::offscreenRenderer();
   host::DesktopHost host;
@@ -161,6 +162,15 @@ void Driver::signIn(const Options& options) {
 practice::Server& Driver::server() {
   if (!parts_->server) throw std::runtime_error("there is no practice server");
   return *parts_->server;
+}
+
+void Driver::stopServer() {
+  parts_->ports = server().ports();
+  parts_->server.reset();
+}
+
+void Driver::startServer() {
+  parts_->server = std::make_unique<practice::Server>(practice::Options{parts_->ports});
 }
 
 const std::filesystem::path& Driver::home() const { return parts_->home.path(); }

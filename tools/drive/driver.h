@@ -44,6 +44,9 @@ class Driver {
   ~Driver();
 
   practice::Server& server();
+  // Kills the practice server, and starts a fresh one on its ports.
+  void stopServer();
+  void startServer();
   const std::filesystem::path& home() const;
 
   // By the name of the screen's class.

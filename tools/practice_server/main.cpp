@@ -15,7 +15,7 @@ namespace {
 
 volatile std::sig_atomic_t stopped = 0;
 
-void run(const practice::Options& options) {
+void run(const practice::Options& options, bool verbose) {
   practice::Server server(options);
   const practice::Ports ports = server.ports();
   fmt::print("ready http={} account={} zone={}\n", ports.http, ports.account, ports.zone);
@@ -24,6 +24,11 @@ void run(const practice::Options& options) {
   auto before = std::chrono::steady_clock::now();
   while (!stopped) {
     server.poll(std::chrono::milliseconds(100));
+    if (verbose) {
+      for (const int code : server.requestCodes()) fmt::print("request {}\n", code);
+      std::fflush(stdout);
+    }
+    server.clearRequests();
     const auto now = std::chrono::steady_clock::now();
     server.advance(now - std::exchange(before, now));
   }
@@ -42,11 +47,13 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Makes the luck repeatable");
   app.add_option("--time", options.startTime, "Sets the clock, in seconds since 1970");
   app.add_option("--resources", options.resources, "The folder of the game tables");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Prints the code of each request to the zone");
   CLI11_PARSE(app, argc, argv);
 
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopped = 1; });
   try {
-    run(options);
+    run(options, verbose);
   } catch (const std::exception& error) {
     practice::complain(error.what());
     return 1;

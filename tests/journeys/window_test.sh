@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program in a real window, against the separate practice server: from launch to the hub with the
+# mouse, and out by the back key. What the server hears tells how far the game has come.
+set -euo pipefail
+bin=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=none
+# The display's drivers are not ours, and keep memory to the end.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+# repeat_until PATTERN FILE COMMAND...
+repeat_until() {
+  for _ in {1..200}; do
+    grep -qs "$1" "$folder/$2" && return
+    "${@:3}"
+    sleep 0.3
+  done
+  fail "never saw '$1' in: $(xargs <"$folder/$2")"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# One line that says what to do, and a failure.
+refuses() {
+  if complaint=$(env "${@:2}" "$bin/kingdoms" --home "$folder" 2>&1); then fail "started with ${*:2}"; fi
+  [[ $(tail -1 <<<"$complaint") == "$1"* ]] || fail "unexpected complaint: $complaint"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+"$bin/practice-server" --verbose --seed 1 >"$folder/server" &
+repeat_until . display true
+repeat_until ready server true
+DISPLAY=:$(<"$folder/display")
+export DISPLAY
+read -r _ http account _ <"$folder/server"
+
+refuses "No display" -u DISPLAY
+refuses "Cannot open the font" KINGDOMS_FONT=/nowhere
+
+"$bin/kingdoms" --home "$folder" --http-port "${http#*=}" --account-port "${account#*=}" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game)
+
+close_card_and_board() { click 240 620 && click 452 68; }
+repeat_until "request 212$" server click 240 268 # the account's zone
+repeat_until "request 195$" server click 240 515 # the wheel
+repeat_until "request 319$" server close_card_and_board # only a hub that has been built asks this
+
+xdotool windowfocus --sync "$window" key Escape || true
+timeout 30 tail --pid $game -f /dev/null || fail "the back key did not end the game"
+wait $game
