@@ -13,7 +13,7 @@ constexpr int kFirstTitleDepth = 35;
 constexpr int kNoticePitch = 100;  // likewise
 
 constexpr TextStyle kTitle{.size = 20, .color = {255, 135, 75}};
-constexpr TextStyle kText{.size = 16, .color = {5, 65, 85}, .align = Align::Left, .width = 440};
+constexpr TextStyle kText{.size = 16, .color = {5, 65, 85}, .align = Align::Left, .width = 435};
 
 int bytesOf(const Notice& notice) { return static_cast<int>(notice.text.size()); }
 

@@ -14,7 +14,7 @@ class RenameDialog : public Panel {
   RenameDialog(Screen& screen, std::function<void(const core::Gb&)> submit, Callback close);
 
  private:
-  void SureIsPressed();
+  void GoIsPressed3_1();
 
   Screen& screen_;
   std::function<void(const core::Gb&)> submit_;

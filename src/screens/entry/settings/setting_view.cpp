@@ -61,26 +61,26 @@ void SettingView::buildRow(Node& cell, int row) {
   cell.addSprite("Background/bag_bg.png", {0, 0, 0, anchor::kBottomLeft});
   switch (row) {
     case kReading:
-      addRowButton(cell, "Button/youxibangzhu_b.png", &SettingView::showHelp, kRowTitle);
-      return addRowButton(cell, "Button/chakangonggao.png", &SettingView::askAnnouncements);
+      addRowButton(cell, "Button/youxibangzhu_b.png", &SettingView::GoIsPressed1, kRowTitle);
+      return addRowButton(cell, "Button/chakangonggao.png", &SettingView::GoIsPressed0);
     case kAccount:
       cell.addSprite(accountTitle(), kRowTitle);
       return addRowButton(
           cell, hostSwitchesAccount() ? "Button/biangengzhanghu_ve.png" : "Button/biangengzhanghu.png",
-          &SettingView::askToSwitchAccount);
+          &SettingView::GoIsPressed2);
     case kName:
       cell.addSprites({{"Title/xiugainichen.png", {104, 86}}, {"Thing/tou19126.png", {104, 56}}});
       cell.addLabel(fmt::format("剩余修改次数{}次", state::name_num), {.size = 15}, {104, 56});
-      return addRowButton(cell, "Button/lijixiugai.png", &SettingView::askNewName);
+      return addRowButton(cell, "Button/lijixiugai.png", &SettingView::GoIsPressed3);
     case kMusic:
       cell.addSprite("Title/yinyueshezhi.png", kRowTitle);
-      return addRowButton(cell, captionOf(stored::kMusic), &SettingView::toggleMusic);
+      return addRowButton(cell, captionOf(stored::kMusic), &SettingView::GoIsPressed4);
     case kEffects:
       cell.addSprite("Title/yinxiaoshezhi.png", kRowTitle);
-      return addRowButton(cell, captionOf(stored::kEffects), &SettingView::toggleEffects);
+      return addRowButton(cell, captionOf(stored::kEffects), &SettingView::GoIsPressed5);
     default:
       cell.addSprite("Title/zhandoudonghuabiaoti.png", kRowTitle);
-      return addRowButton(cell, captionOf(stored::kBattleAnimation), &SettingView::toggleBattleAnimation);
+      return addRowButton(cell, captionOf(stored::kBattleAnimation), &SettingView::GoIsPressed6);
   }
 }
 
@@ -154,25 +154,25 @@ void SettingView::showAnnouncements() {
   addNotices(sheet.content(), notices, kAnnouncementSpacing);
 }
 
-void SettingView::askAnnouncements() {
+void SettingView::GoIsPressed0() {
   play(sound::kClick);
   ask(request::Announcements{}, state::SETTINGVIEW3);
 }
 
-void SettingView::showHelp() {
+void SettingView::GoIsPressed1() {
   play(sound::kClick);
   setMode(Mode::Help);
   panel_ = add<HelpPage>({0, 0, 2}, *this);
 }
 
-void SettingView::askToSwitchAccount() {
+void SettingView::GoIsPressed2() {
   play(sound::kClick);
   if (hostSwitchesAccount()) {
     host::showSocial();
     return;
   }
   setMode(Mode::ConfirmSwitch);
-  panel_ = open<ConfirmBox>(5, ConfirmOptions{.confirm = [this] { switchAccount(); },
+  panel_ = open<ConfirmBox>(5, ConfirmOptions{.confirm = [this] { GoIsPressed2_1(); },
                                               .cancel = [this] { XGoIsPressed(); },
                                               .title_at = {0, 85},
                                               .confirm_at = {-120, -76},
@@ -180,7 +180,7 @@ void SettingView::askToSwitchAccount() {
   panel_->addLabel("确定切换至登陆界面,更改账户吗?", {.size = 22, .color = kBlack}, {0, 20});
 }
 
-void SettingView::switchAccount() {
+void SettingView::GoIsPressed2_1() {
   if (busy()) return;
   signOutOfChannel();
   core::CGameSocket::GetSocket2().Destroy();
@@ -190,7 +190,7 @@ void SettingView::switchAccount() {
   go(Route::Login);
 }
 
-void SettingView::askNewName() {
+void SettingView::GoIsPressed3() {
   if (state::name_num == 0) return refuse("已经没有改名的机会了!");
   play(sound::kClick);
   if (!rename_dialog_) {
@@ -208,18 +208,18 @@ void SettingView::rename(const core::Gb& name) {
   setMode(Mode::List);
 }
 
-void SettingView::toggleMusic() {
+void SettingView::GoIsPressed4() {
   play(sound::kClick);
   toggle(stored::kMusic);
   state::ismusic ? play(music::kCity) : audio().pauseMusic();
 }
 
-void SettingView::toggleEffects() {
+void SettingView::GoIsPressed5() {
   toggle(stored::kEffects);
   play(sound::kClick);
 }
 
-void SettingView::toggleBattleAnimation() {
+void SettingView::GoIsPressed6() {
   play(sound::kClick);
   toggle(stored::kBattleAnimation);
 }

@@ -26,15 +26,15 @@ class SettingView : public Screen {
   void onRenamed();
   void showAnnouncements();
 
-  void askAnnouncements();
-  void showHelp();
-  void askToSwitchAccount();
-  void switchAccount();
-  void askNewName();
+  void GoIsPressed0();    // the announcements
+  void GoIsPressed1();    // the help
+  void GoIsPressed2();    // another account
+  void GoIsPressed2_1();  // and its confirmation
+  void GoIsPressed3();    // another name
   void rename(const core::Gb& name);
-  void toggleMusic();
-  void toggleEffects();
-  void toggleBattleAnimation();
+  void GoIsPressed4();  // the music
+  void GoIsPressed5();  // the effects
+  void GoIsPressed6();  // the battle animation
   void toggle(const stored::Switch& which);
   void XGoIsPressed();
   void onTap(Point at) override;

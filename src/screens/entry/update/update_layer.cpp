@@ -42,6 +42,9 @@ constexpr Point kRightButton{120, -70};
 constexpr TextStyle kNotice{.size = 22, .color = kBlack};
 constexpr TextStyle kQuestion{.size = 18, .color = kBlack};
 
+void SetIsPressed() { host::openUrl4(); }
+void EXITIsPressed() { director().end(); }
+
 std::string_view describe(Updater::Error error) {
   switch (error) {
     case Updater::Error::Network: return "网络连接失败,正在尝试重新连接.";
@@ -53,7 +56,7 @@ std::string_view describe(Updater::Error error) {
 
 }  // namespace
 
-UpdateLayer::UpdateLayer() : Screen({.tick = 1, .handles_messages = false}) {
+UpdateLayer::UpdateLayer() : Screen({.handles_messages = false}) {
   setBusy(false);
   initnet();
 }
@@ -68,7 +71,7 @@ void UpdateLayer::initnet() {
     Panel& netDialog = openDialog();
     netDialog.addLabel("没有可以使用的网络,请检查设置.", kNotice, {0, 5});
     addDialogButton(netDialog, "Button/chongshi.png", kLeftButton, [this] { ReIsPressed(); });
-    addDialogButton(netDialog, "Button/shezhi2.png", kRightButton, host::openUrl4);
+    addDialogButton(netDialog, "Button/shezhi2.png", kRightButton, SetIsPressed);
   } else {
     initgame();
   }
@@ -80,6 +83,7 @@ void UpdateLayer::initgame() {
   statusLabel = addLabel("资源加载中,请稍候...", {.size = 18}, {240, 25, 1});
   addChannelLogo();
   addArmature("companylogo", "1", {kScreenCentre, 2});
+  every(1, [this] { countSecond(); });
 }
 
 void UpdateLayer::createDownloadedDir() {
@@ -96,8 +100,7 @@ void UpdateLayer::addChannelLogo() {
   if (logo->animation_z) addArmature("companylogo", "1", {kScreenCentre, *logo->animation_z});
 }
 
-void UpdateLayer::myUpdate() {
-  if (!statusLabel) return;
+void UpdateLayer::countSecond() {
   const Channel channel = core::_TERRACE();
   if (channel == Channel::HostSplash && tickCount == kHostSplashTick) host::pelunordonghua();
   if (tickCount == (channel == Channel::LongSplash ? kLateVersionTick : kVersionTick)) checkVersion();
@@ -114,7 +117,7 @@ void UpdateLayer::checkVersion() {
   question.addLabel("推荐使用WLAN下载,检测到您当前WLAN", kQuestion, {0, 20});
   question.addLabel("还未打开或连接,是否继续下载？", kQuestion, {0, -5});
   addDialogButton(question, "Button/queding.png", kLeftButton, [this] { UPIsPressed(); });
-  addDialogButton(question, "Button/quxiao.png", kRightButton, [] { director().end(); });
+  addDialogButton(question, "Button/quxiao.png", kRightButton, EXITIsPressed);
 }
 
 Updater& UpdateLayer::getAssetsManager() {

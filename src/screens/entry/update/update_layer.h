@@ -20,7 +20,7 @@ class UpdateLayer : public Screen {
   void createDownloadedDir();
   void addChannelLogo();
 
-  void myUpdate() override;
+  void countSecond();
   void checkVersion();
   Updater& getAssetsManager();
   void onError(Updater::Error error);
