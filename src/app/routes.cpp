@@ -8,6 +8,8 @@
 #include "screens/entry/notice_board/signin_view.h"
 #include "screens/entry/settings/setting_view.h"
 #include "screens/entry/update/update_layer.h"
+#include "screens/events/arena/sports_view.h"
+#include "screens/events/boss/boss_view.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/store/shop_view.h"
@@ -36,6 +38,8 @@ constexpr Destination kRoutes[] = {
     {Route::Handbook, "HandbookView", scene<growth::HandbookView>},
     {Route::Posts, "BuyJobView", scene<growth::BuyJobView>},
     // Events
+    {Route::Arena, "SportsView", scene<events::SportsView>},
+    {Route::Boss, "BossView", scene<events::BossView>},
     // Shop
     {Route::Shop, "ShopView", scene<shop::ShopView>},
     // Social

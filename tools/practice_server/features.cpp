@@ -17,6 +17,7 @@ void addFeatures(Zone& zone) {
   addPillRules(zone);
   addHandbookRules(zone);
   addPostRules(zone);
+  addArenaRules(zone);
   addBossRules(zone);
   addTerritoryRules(zone);
 }

@@ -21,6 +21,7 @@ void addHubRewardRules(Zone& zone);
 void addPillRules(Zone& zone);
 void addHandbookRules(Zone& zone);
 void addPostRules(Zone& zone);
+void addArenaRules(Zone& zone);
 void addBossRules(Zone& zone);
 void addTerritoryRules(Zone& zone);
 
