@@ -15,7 +15,7 @@ constexpr Point kPortrait{-90, 110};
 
 constexpr Picture kFrame[] = {
     {"Background/bg_big474638.png", {0, 43}}, {"Title/shouhuojiangli.png", {0, 328}},
-    {"Thing/baobian.png", {47, 86, 3}},       {"Thing/reward_couplet.png", {137, 84}},
+    {"Thing/baobian.png", {47, 86, 3}},       {"Thing/reward_couplet.png", {184, 104}},
     {"Thing/3d.png", {93.5, 220, 4}},
 };
 
