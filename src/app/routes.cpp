@@ -1,6 +1,8 @@
 #include "app/routes.h"
 
 #include "screens/army/bag/user_bag_view.h"
+#include "screens/conquest/bandits/bandit_view.h"
+#include "screens/conquest/tasks/task_view.h"
 #include "screens/entry/hub/main_view.h"
 #include "screens/entry/loading/loading.h"
 #include "screens/entry/login/enter_game.h"
@@ -34,6 +36,8 @@ constexpr Destination kRoutes[] = {
     // Army
     {Route::Bag, "UserBagView", scene<army::UserBagView>},
     // Conquest
+    {Route::Tasks, "TaskView", scene<conquest::TaskView>},
+    {Route::Bandits, "BanditView", scene<conquest::BanditView>},
     // Growth
     {Route::Handbook, "HandbookView", scene<growth::HandbookView>},
     {Route::Posts, "BuyJobView", scene<growth::BuyJobView>},

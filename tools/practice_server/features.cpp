@@ -15,6 +15,8 @@ void addFeatures(Zone& zone) {
   addBlackMarketRules(zone);
   addHubRewardRules(zone);
   addPillRules(zone);
+  addCityTaskRules(zone);
+  addLairRules(zone);
   addHandbookRules(zone);
   addPostRules(zone);
   addArenaRules(zone);

@@ -19,6 +19,8 @@ void addBagRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);
 void addHubRewardRules(Zone& zone);
 void addPillRules(Zone& zone);
+void addCityTaskRules(Zone& zone);
+void addLairRules(Zone& zone);
 void addHandbookRules(Zone& zone);
 void addPostRules(Zone& zone);
 void addArenaRules(Zone& zone);
