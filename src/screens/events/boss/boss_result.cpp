@@ -9,18 +9,21 @@ namespace screens::events {
 namespace {
 
 // A general or a piece of equipment that its winner had already is turned into the counted reward.
-std::string spoils(bool own_blow) {
-  const core::Good single(state::boss_g_res_id1);
-  const std::string counted =
-      fmt::format("{}X{}", core::Good(state::boss_g_res_id2).name(), state::boss_g_number);
-  if (single.id() == 0) return state::boss_g_res_id2 == 0 ? "" : fmt::format("获得{}!", counted);
-  const std::string won = fmt::format("获得{}({})X1!", single.name(), core::elementName(single.element()));
-  return own_blow && state::boss_g_res_id2 != 0 ? fmt::format("{}(转化为{})", won, counted) : won;
-}
-
 std::string message(bool own_blow) {
-  if (state::boss_g_number == 0) return "黄巾军整军撤退!";
-  return (own_blow ? "成功击杀!" : a2u(state::boss_g_nick) + "最终击退敌军,") + spoils(own_blow);
+  const int count = state::boss_g_number;
+  if (count == 0) return "黄巾军整军撤退!";
+
+  const core::Good single(state::boss_g_res_id1);
+  const core::Good counted(state::boss_g_res_id2);
+  const std::string_view element = core::elementName(single.element());
+  if (!own_blow) {
+    return a2u(state::boss_g_nick) + (single.id() != 0
+                                          ? fmt::format("最终击退敌军,获得{}({})X1!", single.name(), element)
+                                          : fmt::format("最终击退敌军,获得{}X{}!", counted.name(), count));
+  }
+  if (single.id() == 0) return fmt::format("成功击杀!获得{}X{}!", counted.name(), count);
+  if (counted.id() == 0) return fmt::format("成功击杀!获得{}({})X1!", single.name(), element);
+  return fmt::format("成功击杀!获得{}({})X1!(转化为{}X{})", single.name(), element, counted.name(), count);
 }
 
 }  // namespace
