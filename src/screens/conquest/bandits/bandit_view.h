@@ -46,6 +46,7 @@ class BanditView : public Screen {
   void showd2();
   void useGranary();
   void showd3();
+  void GetGiftPressed();
   void showmenufight();
   void closefight();
 

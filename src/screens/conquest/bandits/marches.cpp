@@ -140,11 +140,13 @@ void BanditView::showd3() {
   play(sound::kGotGeneral);
   resources_.refresh();
   setMode(Mode::Gift);
-  dialog_ = open<LairGiftDialog>(14, bandstep_ == kFinalStage, [this] {
-    play(sound::kClick);
-    sendStep(bandstep_);
-    setMode(Mode::Inside);
-  });
+  dialog_ = open<LairGiftDialog>(14, bandstep_ == kFinalStage, [this] { GetGiftPressed(); });
+}
+
+void BanditView::GetGiftPressed() {
+  play(sound::kClick);
+  sendStep(bandstep_);
+  setMode(Mode::Inside);
 }
 
 // A prize's card is open already, and waits under the stage.
