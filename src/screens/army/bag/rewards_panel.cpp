@@ -44,12 +44,11 @@ void RewardsPanel::addRow(int n) {
                          fmt::format("奖励: {}", kCollectionRewards[n].words), kRowText);
 
   const bool ready = state::getgift[n] == core::kCollectionReady;
-  auto& button =
-      row.add<CaptionedButton>({374, -35}, ready ? face::kRow : Face{face::kRow.pressed, face::kRow.pressed},
-                               ready ? "Button/lingqu.png"
-                               : met ? "Button/yilingqu.png"
-                                     : "Button/weidacheng.png",
-                               Callback{}, Point{0, 9});
+  auto& button = row.add<CaptionedButton>({374, -35}, face::kRow.litIf(ready),
+                                          ready ? "Button/lingqu.png"
+                                          : met ? "Button/yilingqu.png"
+                                                : "Button/weidacheng.png",
+                                          Callback{}, Point{0, 9});
   button.setCallback([this, n, &button] { claim(n, button); });
 }
 
