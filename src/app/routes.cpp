@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "screens/army/bag/user_bag_view.h"
+#include "screens/army/formation/army_view.h"
 #include "screens/conquest/bandits/bandit_view.h"
 #include "screens/conquest/tasks/task_view.h"
 #include "screens/entry/hub/main_view.h"
@@ -35,6 +36,7 @@ constexpr Destination kRoutes[] = {
     {Route::Hub, "MainView", scene<entry::MainView>},
     // Army
     {Route::Bag, "UserBagView", scene<army::UserBagView>},
+    {Route::Army, "ArmyView", scene<army::ArmyView>},
     // Conquest
     {Route::Tasks, "TaskView", scene<conquest::TaskView>},
     {Route::Bandits, "BanditView", scene<conquest::BanditView>},

@@ -12,6 +12,7 @@ void addFeatures(Zone& zone) {
   addHubRules(zone);
   addShopRules(zone);
   addBagRules(zone);
+  addFormationRules(zone);
   addBlackMarketRules(zone);
   addHubRewardRules(zone);
   addPillRules(zone);

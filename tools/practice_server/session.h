@@ -1,6 +1,7 @@
 // What a rule works with: the lord who asked, his world, and the way back to him.
 #pragma once
 
+#include "core/checked.h"
 #include "core/protocol/wire.h"
 #include "core/state/growth.h"
 #include "core/state/lord.h"
@@ -101,6 +102,9 @@ void fillSelected(auto& reply, const Lord& lord, int32_t id) {
   const Strength strength = lord.army.strength(id);
   const Seat* seat = lord.army.seatOf(id);
   fill<state::s_he_ismain>(reply, !seat || seat->general == id);
+  core::SkillFlags skills{};
+  std::fill_n(skills.begin(), core::countIn(skills, unit.skillsInForce()), 1);
+  fill<state::s_he_skill>(reply, skills);
   fill<state::s_he_pos_id>(reply, unit.post);
   fill<state::s_he_troops>(reply, strength.troops);
   fill<state::s_he_amin>(reply, strength.attack.min);

@@ -15,6 +15,9 @@ constexpr int kPostTiers = 7;
 constexpr int kLowestTier = kPostTiers - 1;
 constexpr int kPostSlots = 10;  // the most that one side of a tier has
 
+// In `army_pos`: obtained, and held by nobody. Less is not obtained, and more is the holder.
+constexpr int kPostFree = 1;
+
 // Where there is no such post, the id and every number are 0 and every text is empty.
 struct Post {
   int id = 0;

@@ -52,6 +52,11 @@ EquipmentFacts selectedEquipment(int32_t id, int star_skill_level) {
           .star_skill_level = star_skill_level};
 }
 
+GeneralFacts inRole(GeneralFacts general, core::Role role) {
+  if (std::exchange(general.role, role) != role) general.skills = {};
+  return general;
+}
+
 std::string_view gradePicture(core::Grade grade) { return core::at(kGradePictures, static_cast<int>(grade)); }
 
 std::string elementPicture(core::Element element, MarkSize size) {

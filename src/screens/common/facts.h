@@ -45,6 +45,9 @@ struct EquipmentFacts {
 GeneralFacts selectedGeneral(int32_t id, int star_skill_level = 0);
 EquipmentFacts selectedEquipment(int32_t id, int star_skill_level = 0);
 
+// The same general in that role. No skill of a role that he does not have is in force.
+GeneralFacts inRole(GeneralFacts general, core::Role role);
+
 // Empty, and so no picture, for an unknown value.
 std::string_view gradePicture(core::Grade grade);
 // Marks of 32 points for rows, and of 40 for cards.

@@ -11,8 +11,6 @@ namespace {
 
 using Type = request::Ranking::Type;
 
-constexpr int kBonusPerDeputy = 10;
-
 int valueOf(Lord& lord, Type type) {
   switch (type) {
     case Type::Level: return lord.level;
@@ -56,14 +54,12 @@ void card(Session& s, const request::LordCard& asked) {
 }
 
 void describeSeat(reply::PlayerArmy& answer, const Army& army, const Seat& seat) {
-  int deputies = 0;
   for (int i = 0; const int32_t id : seat.deputies) {
     answer.set<state::friendc_hero_id>(i, id);
     answer.set<state::friendc_hero_slv>(i++, army.unit(id).stars);
-    deputies += id != 0;
   }
-  answer.set<state::friendc_army_slv>(deputies);
-  answer.set<state::friendc_army_add>(deputies * kBonusPerDeputy);
+  answer.set<state::friendc_army_slv>(seat.bonusStars());
+  answer.set<state::friendc_army_add>(seat.bonusPercent());
 
   const auto [weapon, mount, jewel] = seat.equipment;
   answer.set<state::friendc_equip_id>(weapon);
@@ -86,7 +82,7 @@ void describeGeneral(reply::PlayerArmy& answer, const Army& army, int32_t id) {
   answer.set<state::friendc_power>(core::combatValue({strength.attack.min, strength.attack.max},
                                                      {strength.defence.min, strength.defence.max},
                                                      strength.troops));
-  answer.set<state::friendc_skillnum>(general.stars / 2);
+  answer.set<state::friendc_skillnum>(general.skillsInForce());
 }
 
 // An empty place is told by a general without troops.

@@ -1,4 +1,6 @@
 // The teaching plays its scenes on the client and reports each. These rules make them true.
+#include "core/rules/teaching.h"
+
 #include "core/checked.h"
 #include "practice_server/features.h"
 #include "practice_server/zone.h"
@@ -8,12 +10,8 @@ namespace {
 
 using Stage = request::TeachingProgress::Stage;
 
-constexpr std::array kGeneralOfFaction{21110040, 22110040, 23110070, 24110030};
-constexpr int32_t kWeapon = 11110030;
-constexpr int kPost = 1702;
-
 int32_t generalOf(const Lord& lord) {
-  return core::at(kGeneralOfFaction, static_cast<int>(lord.faction) - 1);
+  return core::at(core::kTeachingGenerals, static_cast<int>(lord.faction) - 1);
 }
 
 void order(Lord& lord, Reward prize) {
@@ -42,9 +40,9 @@ void addTeachingRules(Zone& zone) {
   zone.onTeaching(Stage::BattleLost, [](Session& s) { attack(s.lord, 1); });
   zone.onTeaching(Stage::FirstOrder, [](Session& s) { order(s.lord, {generalOf(s.lord)}); });
   zone.onTeaching(Stage::GeneralPlaced, placeGeneral);
-  zone.onTeaching(Stage::SecondOrder, [](Session& s) { order(s.lord, {kWeapon}); });
+  zone.onTeaching(Stage::SecondOrder, [](Session& s) { order(s.lord, {core::kTeachingWeapon}); });
   zone.onTeaching(Stage::WeaponEquipped, [](Session& s) {
-    s.lord.army.seats.front().equipment.front() = s.lord.army.add(kWeapon).id;
+    s.lord.army.seats.front().equipment.front() = s.lord.army.add(core::kTeachingWeapon).id;
   });
   zone.onTeaching(Stage::ThirdOrder, [](Session& s) {
     order(s.lord, {item::kRations, 20000});
@@ -57,7 +55,7 @@ void addTeachingRules(Zone& zone) {
   });
   zone.onTeaching(Stage::PostBought, [](Session& s) {
     s.lord.spend({item::kMerit, 300});
-    s.lord.army.posts.insert(kPost);
+    s.lord.army.posts.insert(core::kTeachingPost);
   });
 }
 

@@ -12,6 +12,7 @@ using core::Attribute;
 using core::Slot;
 
 constexpr int kDeputySharePercent = 20;
+constexpr int kBonusPerDeputy = 10;
 constexpr int kTopBonus = 100;
 
 Range& operator+=(Range& sum, Range more) { return sum = {sum.min + more.min, sum.max + more.max}; }
@@ -29,6 +30,9 @@ Strength postStrength(int id) {
 }
 
 }  // namespace
+
+int Seat::bonusStars() const { return static_cast<int>(deputies.size() - std::ranges::count(deputies, 0)); }
+int Seat::bonusPercent() const { return bonusStars() * kBonusPerDeputy; }
 
 Army::Army(const Catalogue& catalogue) : catalogue_(catalogue) { skillLevels.fill(1); }
 

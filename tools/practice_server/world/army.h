@@ -27,6 +27,9 @@ struct Unit {
   int stars = 0;
   int skill = 0;  // counts only at five stars
   int post = 0;
+
+  // How many of a general's skill lines, from the first.
+  int skillsInForce() const { return stars / 2; }
 };
 
 // One of the formation's ten places. Deputies and equipment stay when the general changes. 0 is empty.
@@ -34,6 +37,10 @@ struct Seat {
   int32_t general = 0;
   std::array<int32_t, 3> deputies{};
   std::array<int32_t, 3> equipment{};  // weapon or armour, mount, jewel
+
+  // The army bonus as the formation shows it: a star for each deputy, and so many per cent.
+  int bonusStars() const;
+  int bonusPercent() const;
 };
 
 struct Range {

@@ -29,12 +29,6 @@ GeneralFacts generalFacts(int index) {
           .star_skill_level = core::at(state::s_skill_lv, state::skilltag)};
 }
 
-// No skill of a role that he does not have is in force.
-GeneralFacts inRole(GeneralFacts general, Role role) {
-  if (std::exchange(general.role, role) != role) general.skills = {};
-  return general;
-}
-
 EquipmentFacts equipmentFacts(int index) {
   return {.id = core::at(state::bag_id, index),
           .level = core::at(state::bag_lv, index),

@@ -9,32 +9,8 @@
 namespace screens::social {
 namespace {
 
-constexpr Picture kBackdrop[] = {
-    {"Background/bg_big480718.png", {240, 400}}, {"Background/bg_chakanzhanli.png", {240, 740}},
-    {"Background/bg_bingli.png", {240, 689}},    {"Background/bg_480101.png", {240, 607}},
-    {"Background/bg_480101.png", {240, 474}},    {"Background/armybg.png", {240, 541}},
-};
-constexpr Picture kCampTabs[] = {{"Button/zhenying1.png", {79, 690}}, {"Button/zhenying2.png", {240, 690}}};
-
-constexpr int kSeats = 5;
-constexpr int kDeputies = 3;
-constexpr float kSeatY = 608;
-constexpr float kDeputyY = 474;
-constexpr float kColumnWidth = 92;
-
-constexpr Zone kAttackTab{.right = 150, .top = 84, .bottom = 136};
-constexpr Zone kDefenceTab{.left = 170, .right = 310, .top = 84, .bottom = 136};
-constexpr Zone kSeatRow{.top = 145, .bottom = 240};
-constexpr Zone kDeputyRow{.right = 285, .top = 280, .bottom = 370};
-
-Point slotAt(int column, float y) { return {55 + kColumnWidth * static_cast<float>(column), y}; }
-int columnAt(Point at) { return std::clamp(core::toInt((at.x - 9) / kColumnWidth), 0, kSeats - 1); }
-
-std::string slotPicture(int32_t id, bool open) {
-  const core::Good general(id);
-  if (general.isGeneral()) return general.smallPicture();
-  return open ? "Handbook/empty.png" : "Handbook/lock.png";
-}
+constexpr Picture kBackdrop[] = {{"Background/bg_big480718.png", {240, 400}},
+                                 {"Background/bg_chakanzhanli.png", {240, 740}}};
 
 int32_t mainGeneral() { return core::at(state::friendc_hero_idm, state::choosehero); }
 
@@ -66,6 +42,7 @@ void ArmyCard::initchakan() {
 
   page_.removeChildren();
   page_.addSprites(kBackdrop);
+  formation::addStrips(page_);
   addSummary();
   addSeats();
   if (mainGeneral() != 0) return addGeneral();
@@ -80,27 +57,22 @@ void ArmyCard::addSummary() {
                            TextStyle{.size = 17, .fit = 98});
   page_.addLabel("的军队", {.size = 16, .color = kBlack}, {242, 741, 0, anchor::kLeft});
   page_.addButton("Button/chakanliang.png", "Button/chakanan.png", {405, 724}, [this] { XIsPressed(); });
-  const Picture& tab = kCampTabs[static_cast<int>(camp_)];
-  camp_tab_ = page_.addSprite(tab.name, tab.place);
+  camp_tab_ = page_.add<formation::CampTab>({}, camp_);
 }
 
 void ArmyCard::addSeats() {
-  for (int i = 0; i < kSeats; ++i) {
-    const Point at = slotAt(i, kSeatY);
-    page_.addSprite(slotPicture(state::friendc_hero_idm[i], state::friendc_lv >= core::open_def[i]), at);
-    addHalo(at, state::friendc_hero_slvm[i], "1");
+  formation::Lineup lineup{.seat = state::choosehero,
+                           .deputy = deputy_,
+                           .bonus = state::friendc_army_add,
+                           .bonus_stars = state::friendc_army_slv};
+  for (int i = 0; i < formation::kSeats; ++i) {
+    lineup.seats[i] = {state::friendc_hero_idm[i], state::friendc_hero_slvm[i],
+                       state::friendc_lv >= core::open_def[i]};
   }
-  for (int i = 0; i < kDeputies; ++i) {
-    const Point at = slotAt(i, kDeputyY);
-    page_.addSprite(slotPicture(state::friendc_hero_id[i], open_deputies_[i]), at);
-    addHalo(at, state::friendc_hero_slv[i], "1");
-  }
-  page_.addArmature("xuanzequan", "1",
-                    {deputy_ ? slotAt(*deputy_, kDeputyY) : slotAt(state::choosehero, kSeatY), 2});
-
+  for (int i = 0; i < formation::kDeputies; ++i)
+    lineup.deputies[i] = {state::friendc_hero_id[i], state::friendc_hero_slv[i], open_deputies_[i]};
+  formation::addLineup(page_, lineup);
   page_.addLabel(core::Good(mainGeneral()).name(), {.size = 17, .color = kBlack, .fit = 76}, {45, 541});
-  addStars(page_, {222, 542}, state::friendc_army_slv);
-  page_.addAtlas(fmt::format("{}:", state::friendc_army_add), font::kCounter, {380, 540, 0, anchor::kCentre});
 }
 
 void ArmyCard::addGeneral() {
@@ -118,39 +90,25 @@ void ArmyCard::addGeneral() {
       {.in_force = state::friendc_skillnum,
        .total = core::countSkills(core::Good(general.id), general.role, {}, general.stars).total});
 
-  addEquipment(374, state::friendc_equip_id, state::friendc_equip_slv, "Handbook/wf.png");
-  addEquipment(266, state::friendc_horse_id, state::friendc_horse_slv, "Handbook/zq.png");
-  addEquipment(158, state::friendc_jewel_id, state::friendc_jewel_slv, "Handbook/sp.png");
-}
-
-void ArmyCard::addEquipment(float y, int32_t id, int stars, std::string_view placeholder) {
-  const core::Good piece(id);
-  const bool worn = piece.isEquipment();
-  page_.addSprite("Thing/n10230.png", {428, y - 53});
-  page_.addSprite(worn ? piece.smallPicture() : placeholder, {428, y}).setScale(0.915F);
-  addNameLabel(page_, worn ? piece.name() : "未装备", {428, y - 53});
-  addHalo({428, y}, stars, "2");
-}
-
-void ArmyCard::addHalo(Point at, int stars, std::string_view movement) {
-  if (stars == core::kTopStars) page_.addArmature("guangquan", movement, {at, 1});
+  formation::addEquipment(page_,
+                          {{{state::friendc_equip_id, state::friendc_equip_slv},
+                            {state::friendc_horse_id, state::friendc_horse_slv},
+                            {state::friendc_jewel_id, state::friendc_jewel_slv}}},
+                          "未装备");
 }
 
 void ArmyCard::onScreenTap(Point at) {
   if (!visible() || screen_.busy()) return;
-  if (kAttackTab.contains(at)) return tapCamp(Camp::Attack);
-  if (kDefenceTab.contains(at)) return tapCamp(Camp::Defence);
-  if (kSeatRow.contains(at)) return tapSeat(columnAt(at));
-  if (kDeputyRow.contains(at)) tapDeputy(std::min(columnAt(at), kDeputies - 1));
+  if (const auto camp = formation::campAt(at)) return tapCamp(*camp);
+  if (const auto seat = formation::seatAt(at)) return tapSeat(*seat);
+  if (const auto deputy = formation::deputyAt(at)) tapDeputy(*deputy);
 }
 
 void ArmyCard::tapCamp(Camp camp) {
   if (camp == camp_) return;
   if (camp == Camp::Defence && !options_.has_defence_camp) return refuse("该页无可查看将领");
   play(sound::kCheck);
-  const Picture& tab = kCampTabs[static_cast<int>(camp)];
-  camp_tab_->setPicture(tab.name);
-  camp_tab_->setPosition(tab.place.position);
+  camp_tab_->light(camp);
   camp_ = camp;
   state::choosehero = 0;
   deputy_.reset();

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "screens/common/formation.h"
 #include "screens/common/panel.h"
 #include "screens/common/screen.h"
 
@@ -30,14 +31,12 @@ class ArmyCard : public Panel {
   void onScreenTap(Point at) override;
 
  private:
-  enum class Camp { Attack, Defence };
+  using Camp = formation::Camp;
 
   void initchakan();
   void addSummary();
   void addSeats();
   void addGeneral();
-  void addEquipment(float y, int32_t id, int stars, std::string_view placeholder);
-  void addHalo(Point at, int stars, std::string_view movement);
 
   void tapCamp(Camp camp);
   void tapSeat(int seat);
@@ -48,7 +47,7 @@ class ArmyCard : public Panel {
   Screen& screen_;
   ArmyCardOptions options_;
   Node& page_;  // its children are placed as on the screen
-  Ref<Sprite> camp_tab_;
+  Ref<formation::CampTab> camp_tab_;
   Camp camp_ = Camp::Attack;
   std::optional<int> deputy_;  // none while the seat's main general is shown
   // They follow from the main general, so they are kept while a deputy is shown.

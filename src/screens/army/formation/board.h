@@ -1,0 +1,34 @@
+// All that lies under the army screen's panels: the two rows, and the selected general with his equipment or
+// else what the lord can do about an empty place.
+#pragma once
+
+#include "core/tables/good.h"
+#include "screens/army/formation/selection.h"
+#include "screens/common/panel.h"
+
+namespace screens::army {
+
+// What the button under an empty place leads to.
+enum class Remedy { PlaceGeneral, DoTasks, RaiseMainGeneral };
+
+// The stars of what is worn in that equipment slot.
+int& equipmentStars(int equipslot);
+
+// Drawn from the game state; when that changes, remove it and add it again. Its "touches off" is the
+// button's.
+class Board : public Menu {
+ public:
+  Board(const Selection& selection, std::function<void(Remedy)> remedy_pressed);
+
+  void lightCamp(formation::Camp camp) { camp_tab_->light(camp); }
+
+ private:
+  void addRows(const Selection& selection);
+  void addMainGeneral(const core::Good& general);
+  void addDetails(const Selection& selection);
+  void addVacancy(const Selection& selection, std::function<void(Remedy)> remedy_pressed);
+
+  Ref<formation::CampTab> camp_tab_;
+};
+
+}  // namespace screens::army
