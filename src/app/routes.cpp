@@ -17,6 +17,7 @@
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/store/shop_view.h"
 #include "screens/social/chat/full_screen_talk.h"
+#include "screens/social/friends/friend_view.h"
 #include "screens/social/news/news_view.h"
 #include "screens/social/rankings/rank_view.h"
 
@@ -50,6 +51,7 @@ constexpr Destination kRoutes[] = {
     {Route::Shop, "ShopView", scene<shop::ShopView>},
     // Social
     {Route::Chat, "FullScreenTalk", scene<social::FullScreenTalk>},
+    {Route::Friends, "FriendView", scene<social::FriendView>},
     {Route::Rankings, "RankView", scene<social::RankView>},
     {Route::News, "NewsView", scene<social::NewsView>},
 };

@@ -9,6 +9,7 @@ void addFeatures(Zone& zone) {
   addChatRules(zone);
   addRankingRules(zone);
   addMessageRules(zone);
+  addFriendRules(zone);
   addHubRules(zone);
   addShopRules(zone);
   addBagRules(zone);

@@ -13,6 +13,7 @@ void addNoticeBoardRules(Zone& zone);
 void addChatRules(Zone& zone);
 void addRankingRules(Zone& zone);
 void addMessageRules(Zone& zone);
+void addFriendRules(Zone& zone);
 void addHubRules(Zone& zone);
 void addShopRules(Zone& zone);
 void addBagRules(Zone& zone);

@@ -69,7 +69,7 @@ inline int friendc_jewel_id = 0;
 inline int friendf_curnum = 0;  // sworn brothers held
 inline int friendf_numbre = 0;  // sworn-brother limit
 inline std::array<core::Name, 15> friendf_name{};
-inline std::array<int, 30> friendf_hero{};  // two words each, the first a general
+inline std::array<int, 30> friendf_hero{};  // the 15 attack generals, then the 15 defence generals
 inline std::array<int, 15> friendf_lv{};
 inline std::array<int, 15> friendf_power{};
 inline std::array<int, 15> friendf_f_value{};  // intimacy 0..100

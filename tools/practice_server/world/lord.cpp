@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/checked.h"
+#include "core/rules/friends.h"
 #include "core/rules/lord.h"
 #include "practice_server/world/world.h"
 
@@ -12,10 +13,8 @@ namespace {
 
 using Counter = Lord::Counter;
 
-// The levels at which one more place opens.
+// The levels at which one more seat opens.
 constexpr std::array kDefenceSeatLevels{20, 80, 150, 280, 480};
-constexpr std::array kCaptiveLevels{5, 50, 100, 150, 200, 250, 300, 350, 400};
-constexpr std::array kBrotherLevels{1, 10, 20, 35, 50, 105, 160, 215, 270, 325, 380, 435, 490, 545, 600};
 constexpr size_t kMostMessages = 30;
 
 struct Tally {
@@ -177,8 +176,8 @@ int Lord::truceLeft() const { return core::saturate(std::max<int64_t>(0, truceUn
 void Lord::extendTruce(int seconds) { truceUntil = world.now() + truceLeft() + seconds; }
 
 int Lord::seatLimit() const { return Army::kCampSeats + placesOpen(kDefenceSeatLevels, level); }
-int Lord::captiveLimit() const { return placesOpen(kCaptiveLevels, level); }
-int Lord::brotherLimit() const { return placesOpen(kBrotherLevels, level); }
+int Lord::captiveLimit() const { return placesOpen(core::friendcaptrue_open, level); }
+int Lord::brotherLimit() const { return placesOpen(core::friend_friend, level); }
 
 Lord* Lord::master() const {
   for (Lord* other : world.lords()) {

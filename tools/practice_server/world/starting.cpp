@@ -166,6 +166,9 @@ void startVeteran(Lord& lord) {
   const auto& rivals = lord.world.rivals();
   lord.capture(*rivals[3]);
   lord.capture(*rivals[4]);
+  // One harvest has waited three periods, and the other is two minutes away.
+  lord.captives[0].since -= 3 * Captive::kPeriod + 20 * kMinute;
+  lord.captives[1].since -= Captive::kPeriod - 2 * kMinute;
   lord.swear(*rivals[6], 45);
   lord.swear(*rivals[7], 10);
   fillMessageBox(lord);
