@@ -3,6 +3,7 @@
 #include "screens/army/bag/user_bag_view.h"
 #include "screens/army/formation/army_view.h"
 #include "screens/conquest/bandits/bandit_view.h"
+#include "screens/conquest/fight/fight_view.h"
 #include "screens/conquest/tasks/task_view.h"
 #include "screens/entry/hub/main_view.h"
 #include "screens/entry/loading/loading.h"
@@ -41,6 +42,7 @@ constexpr Destination kRoutes[] = {
     // Conquest
     {Route::Tasks, "TaskView", scene<conquest::TaskView>},
     {Route::Bandits, "BanditView", scene<conquest::BanditView>},
+    {Route::Conquest, "FightView", scene<conquest::FightView>},
     // Growth
     {Route::Handbook, "HandbookView", scene<growth::HandbookView>},
     {Route::Posts, "BuyJobView", scene<growth::BuyJobView>},

@@ -16,6 +16,7 @@ void addFeatures(Zone& zone) {
   addFormationRules(zone);
   addBlackMarketRules(zone);
   addHubRewardRules(zone);
+  addConquestRules(zone);
   addPillRules(zone);
   addCityTaskRules(zone);
   addLairRules(zone);

@@ -20,6 +20,7 @@ void addBagRules(Zone& zone);
 void addFormationRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);
 void addHubRewardRules(Zone& zone);
+void addConquestRules(Zone& zone);
 void addPillRules(Zone& zone);
 void addCityTaskRules(Zone& zone);
 void addLairRules(Zone& zone);

@@ -54,6 +54,7 @@ CaptiveCell::CaptiveCell(const CaptiveFacts& facts, const CaptiveOptions& option
               {facts.portrait, {75, 174}}});
   if (working) addSprite("Handbook/lock_handbook.png", {75, 174});
   addAtlas(facts.output, font::kCounter, {65, 115, 0, anchor::kLeft});
+  addSprite("Thing/captive_rate.png", {74, options.rate_y});
   addLabel(rateText(facts.every_out, period_), {.size = 14, .color = kBlack, .fit = 136},
            {74, options.rate_y});
   addCardName(*this, facts.name);

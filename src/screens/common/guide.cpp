@@ -9,9 +9,10 @@ void Guide::say(std::string_view words, float lift) {
   speech_->addLabel(words, {.size = 17, .align = Align::Left}, {24, 158, 0, anchor::kTopLeft});
 }
 
-void Guide::point(std::string_view movement, Point at) {
+void Guide::point(std::string_view movement, Point at, float lean) {
   hidePointer();
   pointer_ = addArmature("xingshou", movement, {at, 1});
+  pointer_->setRotation(lean);
 }
 
 }  // namespace screens

@@ -14,8 +14,9 @@ class Guide : public Node {
   void say(std::string_view words, float lift = 0);
   void hush() { speech_.remove(); }
 
-  // At a point in layout coordinates, with one of the pointer's movements.
-  void point(std::string_view movement, Point at);
+  // At a point in layout coordinates, with one of the pointer's movements. `lean` turns the hand
+  // clockwise by so many degrees, to keep it off his words.
+  void point(std::string_view movement, Point at, float lean = 0);
   void hidePointer() { pointer_.remove(); }
 
  private:

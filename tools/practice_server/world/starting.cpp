@@ -146,6 +146,8 @@ void startRivals(std::span<Lord* const> rivals) {
   rivals[8]->capture(*rivals[1]);
   rivals[8]->capture(*rivals[2]);
   rivals[9]->capture(*rivals[5]);
+  // Each camp has something ripe to steal.
+  for (Lord* master : {rivals[8], rivals[9]}) master->captives.front().since -= 5 * Captive::kPeriod / 2;
   rivals[10]->extendTruce(30 * kDay);
 }
 
