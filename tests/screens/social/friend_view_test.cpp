@@ -1,4 +1,5 @@
 #include "core/protocol/replies/social.h"
+#include "core/protocol/requests/conquest.h"
 #include "core/protocol/requests/social.h"
 #include "core/state/handover.h"
 #include "practice_server/zone.h"
@@ -115,8 +116,10 @@ TEST_F(Friends, ACountdownEndsAndTheHarvestLeadsToItsThief) {
 
   tap("Button/fanhui2.png");
   tap("铜雀春深");
-  game().tap(*game().peek().find("Button/zhengtaozeijun.png"));
-  EXPECT_EQ(state::fight_name.text(), "铜雀春深"_gb);
+  tap("Button/zhengtaozeijun.png");
+  EXPECT_EQ(screen(), "FightView");
+  EXPECT_EQ(server().received<request::FindTarget>().size(), 1U);
+  EXPECT_TRUE(shows("铜雀春深"));
 }
 
 TEST_F(Friends, ACountdownUnderAPanelWaitsAndLeavesTheBrothersAlone) {
@@ -169,6 +172,8 @@ TEST_F(Friends, ACaptiveIsCourtedAndReleased) {
   EXPECT_EQ(lastTip(), "主公大仁大义,俘虏已经释放!");
   EXPECT_TRUE(shows("1/3"));
   EXPECT_FALSE(shows("常山赵四"));
+  tap("Button/qiangfuluy.png");
+  EXPECT_EQ(screen(), "FightView");
 }
 
 TEST_F(Friends, ProposesToTheLordWhoWasFound) {
