@@ -16,6 +16,7 @@
 #include "screens/events/boss/boss_view.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
+#include "screens/shop/holiday/holiday_view.h"
 #include "screens/shop/store/shop_view.h"
 #include "screens/social/chat/full_screen_talk.h"
 #include "screens/social/friends/friend_view.h"
@@ -51,6 +52,7 @@ constexpr Destination kRoutes[] = {
     {Route::Boss, "BossView", scene<events::BossView>},
     // Shop
     {Route::Shop, "ShopView", scene<shop::ShopView>},
+    {Route::Holiday, "HolidayView", scene<shop::HolidayView>},
     // Social
     {Route::Chat, "FullScreenTalk", scene<social::FullScreenTalk>},
     {Route::Friends, "FriendView", scene<social::FriendView>},

@@ -12,6 +12,7 @@ void addFeatures(Zone& zone) {
   addFriendRules(zone);
   addHubRules(zone);
   addShopRules(zone);
+  addHolidayRules(zone);
   addBagRules(zone);
   addFormationRules(zone);
   addBlackMarketRules(zone);

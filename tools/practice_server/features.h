@@ -16,6 +16,7 @@ void addMessageRules(Zone& zone);
 void addFriendRules(Zone& zone);
 void addHubRules(Zone& zone);
 void addShopRules(Zone& zone);
+void addHolidayRules(Zone& zone);
 void addBagRules(Zone& zone);
 void addFormationRules(Zone& zone);
 void addBlackMarketRules(Zone& zone);

@@ -12,7 +12,7 @@ std::string_view captionOf(ClaimState state, const ClaimCaptions& captions) {
 
 // The badge is stretched to hold a long number.
 void addCountBadge(Node& parent, Point at, std::string_view count, bool bright) {
-  constexpr float kPadding = 8;
+  constexpr float kPadding = 14;
   Sprite& badge = parent.addSprite(bright ? "Thing/num_b.png" : "Thing/num_b2.png", at);
   const AtlasLabel& number = parent.addAtlas(count, font::kCounter, {at, 0, anchor::kCentre});
   const float needed = number.size().width + kPadding;

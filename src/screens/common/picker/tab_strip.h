@@ -19,6 +19,9 @@ struct TabStripOptions {
   TabNames tabs;
   int chosen = 0;
   float tab_width = 102;
+  float width = 432;
+  // For tabs whose pictures are numbered the other way round.
+  bool first_is_lit = false;
   // For any tab but the chosen one. The owner calls `choose` if he agrees.
   std::function<void(int tab)> tapped;
 };
@@ -34,7 +37,7 @@ class TabStrip : public Table {
   void choose(int tab);
 
  private:
-  static void buildTab(Node& cell, std::string_view name, bool lit);
+  static void buildTab(Node& cell, std::string_view name, bool second_picture);
 
   int chosen_;
 };
