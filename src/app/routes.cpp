@@ -14,9 +14,12 @@
 #include "screens/entry/update/update_layer.h"
 #include "screens/events/arena/sports_view.h"
 #include "screens/events/boss/boss_view.h"
+#include "screens/growth/compose/compose_view.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/shop/holiday/holiday_view.h"
+#include "screens/growth/skills/skill_view.h"
+#include "screens/growth/strengthen/strengthen_view.h"
 #include "screens/shop/store/shop_view.h"
 #include "screens/social/chat/full_screen_talk.h"
 #include "screens/social/friends/friend_view.h"
@@ -45,6 +48,9 @@ constexpr Destination kRoutes[] = {
     {Route::Bandits, "BanditView", scene<conquest::BanditView>},
     {Route::Conquest, "FightView", scene<conquest::FightView>},
     // Growth
+    {Route::Strengthen, "StrengthenView", scene<growth::StrengthenView>},
+    {Route::Skills, "SkillView", scene<growth::SkillView>},
+    {Route::Compose, "ComposeView", scene<growth::ComposeView>},
     {Route::Handbook, "HandbookView", scene<growth::HandbookView>},
     {Route::Posts, "BuyJobView", scene<growth::BuyJobView>},
     // Events

@@ -21,6 +21,7 @@ void addFeatures(Zone& zone) {
   addPillRules(zone);
   addCityTaskRules(zone);
   addLairRules(zone);
+  addGrowthRules(zone);
   addHandbookRules(zone);
   addPostRules(zone);
   addArenaRules(zone);

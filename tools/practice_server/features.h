@@ -25,6 +25,7 @@ void addConquestRules(Zone& zone);
 void addPillRules(Zone& zone);
 void addCityTaskRules(Zone& zone);
 void addLairRules(Zone& zone);
+void addGrowthRules(Zone& zone);
 void addHandbookRules(Zone& zone);
 void addPostRules(Zone& zone);
 void addArenaRules(Zone& zone);

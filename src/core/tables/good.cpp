@@ -7,7 +7,15 @@
 namespace core {
 namespace {
 
-enum CellOffset { kName, kDescription, kLargePicture, kSmallPicture, kSkillIcon, kItemEffect = kSkillIcon };
+enum CellOffset {
+  kName,
+  kDescription,
+  kLargePicture,
+  kSmallPicture,
+  kSkillIcon,
+  kSkillName,
+  kItemEffect = kSkillIcon
+};
 
 constexpr int kRowsToListedId = 200;
 constexpr int kRowsToSkillBook = 40;
@@ -49,6 +57,7 @@ std::string Entry::cell(int offset) const {
 }
 
 std::string Skill::icon() const { return cell(kSkillIcon); }
+std::string Skill::namePicture() const { return cell(kSkillName); }
 
 Entry Skill::book() const {
   return {row() < 0 ? -1 : saturatingAdd(row(), kRowsToSkillBook), kItemColumn, tables()};

@@ -61,6 +61,8 @@ class Skill : public Entry {
   explicit Skill(int number, const Tables& tables = clientTables()) : Entry(number, kSkillColumn, tables) {}
 
   std::string icon() const;
+  // Its name in brush lettering.
+  std::string namePicture() const;
   // The item that raises it.
   Entry book() const;
 };

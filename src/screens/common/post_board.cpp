@@ -68,7 +68,8 @@ void PostBoard::addPost(const core::Post& post, PostLook look) {
   Node& cell = page_.add(slotCentre(post.slot()));
   const std::string_view side = post.side() == PostSide::Military ? "wuzhi" : "wenzhi";
   cell.addSprite(fmt::format("Button/{}{}.png", side, look.lit ? 1 : 2), {});
-  cell.addSprite(fmt::format("Thing/m{}.png", post.tier() + 1), {0, 25});
+  cell.addSprite(fmt::format("Thing/m{}.png", post.tier() + 1), {-8, 25});
+  cell.addSprite("Thing/m_tier.png", {8, 25});
   if (look.conferred) cell.addSprite("Thing/yishouyu.png", {40, 25});
   cell.addLabel(post.name, {.color = look.obtained ? kObtained : kNotObtained}, {72, 4});
 }

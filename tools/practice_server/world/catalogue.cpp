@@ -2,12 +2,18 @@
 
 #include <stdexcept>
 
+#include "core/rules/growth.h"
 #include "core/tables/items.h"
 #include "engine/files.h"
 
 namespace practice {
 
 using core::Kind;
+
+int drawSkill(Wanted unit, Dice& dice) {
+  const core::SkillGroup skills = core::starSkills(unit.kind, unit.subKind);
+  return skills.first + dice.below(skills.count);
+}
 
 Catalogue::Catalogue(const std::filesystem::path& folder) {
   engine::Files files(folder, folder);

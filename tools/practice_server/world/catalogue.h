@@ -29,6 +29,9 @@ inline Wanted equipment(core::Grade grade = {}, core::Slot slot = {}) {
 constexpr int32_t withElement(int32_t id, int element) { return id - id % 10 + element; }
 constexpr int kElements = 5;
 
+// One of the skills that a fifth star can bring to such a unit.
+int drawSkill(Wanted unit, Dice& dice);
+
 class Catalogue {
  public:
   // Throws std::runtime_error when the folder lacks the tables.

@@ -22,7 +22,6 @@ constexpr Rival kRivalList[kRivals] = {
     {"常山赵四", 40},  {"月下貂蝉", 58},  {"煮酒论英雄", 76},  {"锦帆游侠", 95},
     {"铜雀春深", 112}, {"赤壁东风", 128}, {"虎牢关守将", 170}, {"天下归心", 490},
 };
-constexpr int kGeneralSkills = 34;
 
 // Raises units to what a lord of his level would have.
 class Quartermaster {
@@ -43,10 +42,7 @@ class Quartermaster {
     unit.level = std::max(1, Unit::kTopLevel * percent / 100);
     unit.loyalty = Unit::kTopLoyalty * percent / 100;
     unit.stars = Unit::kTopStars * percent / 100;
-    // Each kind of equipment has three skills of its own, after the generals'.
-    unit.skill = wanted.kind == core::Kind::General
-                     ? dice_.below(kGeneralSkills)
-                     : kGeneralSkills + 3 * (wanted.subKind - 1) + dice_.below(3);
+    unit.skill = drawSkill(wanted, dice_);
     return unit.id;
   }
 

@@ -3,18 +3,13 @@
 #include "core/state/growth.h"
 #include "core/state/handover.h"
 #include "core/state/lord.h"
+#include "screens/growth/lesson.h"
 #include "screens/growth/posts/buy_job_view.h"
 
 namespace screens::growth {
 namespace {
 
 enum Step { kChoose = 22, kBuy, kConfirm, kGoToArmy };
-
-struct Lesson {
-  std::string_view pointer;
-  Point pointer_at;
-  Zone zone;
-};
 
 constexpr Lesson kLessons[] = {
     {"4", {399, 516}, {.left = 300, .top = 250, .bottom = 310}},
@@ -26,19 +21,15 @@ constexpr Lesson kLessons[] = {
 constexpr int kTaughtSlot = 1;
 constexpr int kMeritLeft = 200;
 
-const Lesson* currentLesson() {
-  const int step = state::newplayer_teach_step;
-  return step >= kChoose && step <= kGoToArmy ? &kLessons[step - kChoose] : nullptr;
-}
-
 }  // namespace
 
 void BuyJobView::showLesson() {
-  if (const Lesson* lesson = currentLesson()) guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson(kLessons, kChoose))
+    guide_.point(lesson->pointer, lesson->pointer_at);
 }
 
 void BuyJobView::tapLesson(Point at) {
-  const Lesson* lesson = currentLesson();
+  const Lesson* lesson = currentLesson(kLessons, kChoose);
   if (busy() || !lesson || !lesson->zone.contains(at)) return;
   switch (state::newplayer_teach_step) {
     case kChoose: tapSlot(kTaughtSlot); break;
