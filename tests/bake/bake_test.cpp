@@ -3,6 +3,7 @@
 
 #include "bake/canvas.h"
 #include "bake/composer.h"
+#include "bake/lettering.h"
 #include "bake/oven.h"
 #include "bake/pictures.h"
 
@@ -102,6 +103,19 @@ TEST_F(BakeTest, FamiliesAndStatesGiveTheSameBytesEveryTime) {
     distinct.insert(bytes);
   }
   EXPECT_EQ(distinct.size(), 4U);
+}
+
+TEST_F(BakeTest, LongCaptionsKeepEveryCharacter) {
+  const auto strokesOf = [](int characters, bool vertical) {
+    Lettering lettering{.width = 900, .height = 900, .size = 20, .vertical = vertical};
+    for (int i = 0; i < characters; ++i) lettering.text += "国";
+    return std::ranges::count(outlineOf(lettering), 'Z');
+  };
+  ASSERT_GT(strokesOf(1, false), 0);
+  for (const bool vertical : {false, true}) {
+    for (const int characters : {11, 12, 40})
+      EXPECT_EQ(strokesOf(characters, vertical), characters * strokesOf(1, vertical)) << characters;
+  }
 }
 
 TEST_F(BakeTest, BoxesCountFromTheTopLeftOrAsLayoutsDo) {

@@ -151,6 +151,33 @@ TEST_F(EntryFlow, RegistersThenLogsInAndRemembersThePasswordEncrypted) {
   waitFor(kZoneList);
 }
 
+TEST_F(EntryFlow, ChangesAPasswordOnlyForItsMailAddress) {
+  boot({.channel = 12}, "请登陆游戏");
+  registerAccount();
+  tap("Button/my_gaimi.png");
+  fill(kPasswordBox, "");
+  EXPECT_TRUE(shows("请输入新密码"));
+  shot("entry-form");
+  fill(kPasswordBox, "three-visits");
+  server().dropAccountConnections();
+  for (const auto& [mail, tip] : {std::pair{"cao@wei.cn", "改密失败"}, {"bei@shu.cn", "改密成功"}}) {
+    fill(kMailBox, mail);
+    tap(kSubmit);
+    EXPECT_EQ(lastTip(), tip);
+  }
+  tap(kSubmit);
+  waitFor(kZoneList);
+  shot("entry-zones");
+}
+
+TEST_F(EntryFlow, StartsTheSignInAgainAfterTenSecondsWithoutAUserId) {
+  boot({.account = ""}, "正在获取帐号信息");
+  game().wait(9);
+  EXPECT_EQ(std::ranges::count(hostCalls(), "startUserCenter"), 1);
+  game().wait(1);
+  EXPECT_EQ(std::ranges::count(hostCalls(), "startUserCenter"), 2);
+}
+
 TEST_F(EntryFlow, EntersTheOnlyZoneOfChannel20UnlessItIsInMaintenance) {
   boot({.channel = 20}, "请登陆游戏");
   registerAccount();

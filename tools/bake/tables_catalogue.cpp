@@ -150,7 +150,7 @@ class Reader {
     Record book = skill;
     book.kind = Kind::Item;
     book.subKind = kMaterials;
-    book.key += "_book";
+    book.key = "s_" + skill.key;
     book.name += "书";
     book.description = fmt::format("记载着{}的要诀，可用来提升这项技能。", skill.name);
     book.tip = "用于提升" + skill.name;

@@ -16,11 +16,16 @@ ResourceBar::ResourceBar() : values_(add({0, 0, 1})) {
 }
 
 void ResourceBar::refresh() {
+  refreshWealth();
+  power_.removeChildren();
+  power_.addAtlas(state::power, font::kPower, centred(437, 741));
+}
+
+void ResourceBar::refreshWealth() {
   values_.removeChildren();
   values_.addAtlas(state::money, font::kCounter, centred(83, 741));
   values_.addAtlas(state::food, font::kCounter, centred(200, 741));
   values_.addAtlas(state::exploit, font::kCounter, centred(317, 741));
-  values_.addAtlas(state::power, font::kPower, centred(437, 741));
 }
 
 LordHeader::LordHeader() : gauges_(add()), values_(add({0, 0, 1})) {

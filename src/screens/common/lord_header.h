@@ -11,9 +11,12 @@ class ResourceBar : public Node {
   ResourceBar();
 
   void refresh();
+  // Leaves the combat power as it is shown.
+  void refreshWealth();
 
  private:
   Node& values_;
+  Node& power_ = add({0, 0, 1});
 };
 
 // Level, name, experience, tokens, energy and stamina. It shows a placeholder until it is first refreshed.

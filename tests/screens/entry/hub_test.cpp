@@ -6,6 +6,7 @@
 #include "core/protocol/requests/events.h"
 #include "core/state/handover.h"
 #include "core/state/lord.h"
+#include "core/state/social.h"
 #include "practice_server/zone.h"
 #include "support/journey.h"
 
@@ -58,7 +59,8 @@ TEST_F(Hub, GatesBuildingsByLevelAndIgnoresASlippedPress) {
   EXPECT_EQ(lastTip(), "达到10级后开启");
   drag(arena, arena + engine::Point{10, 9});
   EXPECT_EQ(lastTip(), "达到4级后开启");
-  tap("Button/dingjunshan.png");
+  const engine::Point mountain = *game().peek().find("Button/dingjunshan.png");
+  drag(mountain, mountain + engine::Point{10, 10});
   EXPECT_EQ(lastTip(), "主公,等级达到25级开启定军山副本!");
   EXPECT_EQ(screen(), "MainView");
 }
@@ -72,7 +74,9 @@ TEST_F(Hub, CountsTheRefillsDownAndAddsThePoints) {
   shot("hub-info");
   game().wait(4);
   EXPECT_TRUE(shows(fmt::format("精力: {} / 258", energy + 1)));
+  EXPECT_FALSE(shows("Background/bg.png"));
   back();
+  EXPECT_TRUE(shows("Background/bg.png"));
   EXPECT_TRUE(shows(fmt::format("{}/258", energy + 1)));
   EXPECT_FALSE(shows("xinxitongji"));
 }
@@ -118,6 +122,23 @@ TEST_F(Hub, SellsEachOfferOfTheBlackMarketOnce) {
   EXPECT_FALSE(shows("blackshop"));
 }
 
+TEST_F(Hub, BackKeyDoesNotExitWhileTheMarketIsAwaited) {
+  start();
+  server().zone().silence<request::BlackMarket>();
+  tap(kRightArrow);
+  tap("Button/heishiB.png");
+  back();
+  EXPECT_THAT(game().history().host, testing::Not(Contains(testing::HasSubstr("ExitMyGame"))));
+}
+
+TEST_F(Hub, TellsOfAGiftCodeThoughThePackWasClosed) {
+  start();
+  push(with<reply::GiftCode, state::CDK_yorn>(1));
+  EXPECT_EQ(lastTip(), "激活码已经使用");
+  push(with<reply::GiftCode, state::CDK_yorn>(0));
+  EXPECT_TRUE(shows("Title/shouhuojiangli2.png"));
+}
+
 TEST_F(Hub, RedeemsAGiftCode) {
   start();
   tap(kPackIcon);
@@ -150,6 +171,10 @@ TEST_F(Hub, LeadsThroughTheNewPlayersTasks) {
   tap("Button/qianwang.png");
   EXPECT_FALSE(shows("help.png"));
 
+  push(with<reply::NewPlayerTask, state::main_tag>(23));
+  tap("Button/qianwang.png");
+  EXPECT_TRUE(shows("完成所有新手任务"));
+
   for (const int outside : {-1, 25}) {
     push(with<reply::NewPlayerTask, state::main_tag>(outside));
     EXPECT_FALSE(shows("help.png"));
@@ -157,6 +182,41 @@ TEST_F(Hub, LeadsThroughTheNewPlayersTasks) {
   push(with<reply::NewPlayerTask, state::main_tag>(24));
   EXPECT_EQ(lastTip(), "已完成所有新手任务!");
   EXPECT_TRUE(shows("dalibao:1"));
+}
+
+// The rewards are kept as ids, so their names and pictures depend on the game tables.
+TEST_F(Hub, NamesAndPicturesTheTasksRewards) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {0, "星魂石", "xhs"},   {0, "小活体丸", "xhtw"},  {1, "银钥匙", "yys"},     {1, "铜钥匙", "tys"},
+      {2, "金钥匙", "jys"},   {2, "大祈祷石", "dqds"},  {5, "小祈祷石", "xqds"},  {5, "小养精丸", "xyjw"},
+      {7, "诛魂斩", "s_zhz"}, {8, "大历练魄", "dlld"},  {12, "小养成魄", "xjps"}, {17, "内政令碎片", "nzlsp"},
+      {18, "魔灵石", "mls"},  {18, "大养成魄", "djps"}, {20, "美人计", "s_mrj"},  {22, "金条", "jt"},
+      {22, "天灵石", "jtls"},
+  };
+  start();
+  for (const auto& [task, name, picture] : cases) {
+    push(with<reply::NewPlayerTask, state::main_tag>(task));
+    EXPECT_TRUE(game().peek().find(name)) << name;
+    EXPECT_TRUE(shows(fmt::format("Handbook/Equip_Small/Things/{}.png", picture)));
+  }
+}
+
+TEST_F(Hub, PassesOneChatLineAtATime) {
+  start();
+  const auto say = [this](const core::Gb& words) {
+    state::talkinfo2name[0] = "孟德"_gb;
+    state::talkinfo2[0] = words;
+    state::MainView7 = true;
+    settle();
+  };
+  say("对酒当歌"_gb);
+  say("人生几何"_gb);
+  shot("hub-chat");
+  EXPECT_TRUE(shows("孟德:对酒当歌"));
+  game().wait(4);
+  EXPECT_FALSE(shows("孟德"));
+  say("譬如朝露"_gb);
+  EXPECT_TRUE(shows("孟德:譬如朝露"));
 }
 
 TEST_F(Hub, PaysTheLevelRewardsStepByStep) {

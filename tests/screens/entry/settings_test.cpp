@@ -48,6 +48,8 @@ TEST_F(SettingsScreen, ShowsTheHelpAndTheAnnouncements) {
   tap("Button/youxibangzhu_b.png");
   shot("settings-help");
   EXPECT_TRUE(shows("主公等级"));
+  tap("Button/help_yangcheng1.png");
+  shot("settings-help-growth");
   tap("Button/help_wanfa1.png");
   for (int i = 0; i < 2; ++i) drag({240, 680}, {240, 200});
   shot("settings-help-end");

@@ -9,8 +9,6 @@ namespace {
 
 constexpr Zone kBanner{.left = 68, .right = 395, .top = 255, .bottom = 340};
 
-enum Verdict { kRedeemed, kUsed, kSamePack };
-
 }  // namespace
 
 BigPack::BigPack(Screen& screen) : HubPanel(screen) {
@@ -27,12 +25,7 @@ BigPack::BigPack(Screen& screen) : HubPanel(screen) {
   addButton(face::kRow.normal, face::kRow.pressed, {139, -88}, [this] { CDKIsPressed(); });
 }
 
-void BigPack::onGiftCode() {
-  if (state::CDK_yorn == kUsed) return refuse("激活码已经使用");
-  if (state::CDK_yorn == kSamePack) return refuse("已经领取相同礼包,请勿重复领取");
-  if (state::CDK_yorn != kRedeemed) return refuse("激活码错误");
-  showtip("兑换成功");
-  play(sound::kUseItem);
+void BigPack::showCDKbag() {
   above_.remove();
   above_ = add<GiftCodeResult>({0, 0, 2}, hub);
 }

@@ -9,8 +9,8 @@ class BigPack : public HubPanel {
  public:
   explicit BigPack(Screen& screen);
 
-  // The server has judged a code.
-  void onGiftCode();
+  // What a code has brought.
+  void showCDKbag();
 
   void onBackKey() override;
   void onScreenTap(Point at) override;

@@ -5,6 +5,14 @@
 
 namespace screens::entry {
 
+// Stands for the market, unseen, from the tap until its offers arrive.
+class AwaitedMarket : public HubPanel {
+ public:
+  explicit AwaitedMarket(Screen& screen) : HubPanel(screen, {.dims = false}) {}
+
+  void onBackKey() override { CancelIsPressed(sound::kPage); }
+};
+
 // Shows the offers of the last reply; the next reply makes a new one.
 class BlackMarket : public HubPanel {
  public:

@@ -42,14 +42,13 @@ constexpr int kLastRewardedLevel = 199;
 constexpr Zone kBand{.top = 166, .bottom = 626};
 constexpr Zone kRightArrow{.left = 430, .top = 505, .bottom = 555};
 constexpr Zone kLeftArrow{.right = 50, .top = 505, .bottom = 555};
-constexpr float kShortestSwipe = 20;
 
 bool inCamp() { return state::main_count_down > 0; }
 
 }  // namespace
 
 CityMap::CityMap(const std::function<void(const Building&)>& on_building)
-    : arrow_(addArmature(kLife, "11", {455, 270})) {
+    : maparrow(addArmature(kLife, "11", {455, 270})) {
   city_.setSize({960, 555});
   city_.setClips(true);
   city_.addSprite(inCamp() ? "Background/bg2.png" : "Background/bg.png", {0, 0, 0, anchor::kBottomLeft});
@@ -77,27 +76,23 @@ void CityMap::addDecorations() {
   if (state::main_everyday > 0) city_.addArmature("zhanchang", "4", {328, 317});
 }
 
-void CityMap::openTreasureBox() {
-  treasure_box_.remove();
-  city_.addArmature(kLife, "10", {kRightHalf, 2}).removeWhenDone();
-}
-
-void CityMap::swipe(const Touch& touch) {
-  if (!kBand.contains(touch.start) || !kBand.contains(touch.at)) return;
+bool CityMap::swipe(const Touch& touch) {
+  if (!kBand.contains(touch.start) || !kBand.contains(touch.at)) return false;
   const float travel = touch.at.x - touch.start.x;
   if (travel < -kShortestSwipe) return turnTo(Half::Right);
   if (travel > kShortestSwipe || kLeftArrow.contains(touch.at)) return turnTo(Half::Left);
-  if (kRightArrow.contains(touch.at)) turnTo(Half::Right);
+  return kRightArrow.contains(touch.at) && turnTo(Half::Right);
 }
 
-void CityMap::turnTo(Half half) {
-  if (half == half_) return;
+bool CityMap::turnTo(Half half) {
+  if (half == half_) return false;
   half_ = half;
   const bool right = half == Half::Right;
   play(sound::kPage);
   city_.run(act::moveBy(0.2, {right ? -480 : 480, 0}));
-  arrow_.play(right ? "12" : "11");
-  arrow_.setX(right ? 25 : 455);
+  maparrow.play(right ? "12" : "11");
+  maparrow.setX(right ? 25 : 455);
+  return true;
 }
 
 }  // namespace screens::entry

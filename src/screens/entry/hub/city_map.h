@@ -22,22 +22,26 @@ class CityMap : public Node {
  public:
   enum class Half { Left, Right };
 
+  static constexpr float kShortestSwipe = 20;
+
   explicit CityMap(const std::function<void(const Building&)>& on_building);
 
+  // All but the arrow.
+  Node& city() { return city_; }
   Half half() const { return half_; }
   // Whether the icon of the level rewards stands on the left half.
   static bool offersLevelRewards();
 
-  // Turns to the other half, if the touch was a swipe towards it or ended on its arrow.
-  void swipe(const Touch& touch);
-  void openTreasureBox();
+  // Turns to the other half, if the touch was a swipe towards it or ended on its arrow. True if it did.
+  bool swipe(const Touch& touch);
+  void removeTreasureBox() { treasure_box_.remove(); }
 
  private:
   void addDecorations();
-  void turnTo(Half half);
+  bool turnTo(Half half);
 
   Node& city_ = add({0, 80});
-  Armature& arrow_;
+  Armature& maparrow;
   Ref<Armature> treasure_box_;
   Half half_ = Half::Left;
 };

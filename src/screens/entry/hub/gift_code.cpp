@@ -9,17 +9,24 @@ namespace {
 
 constexpr size_t kCodeLength = 24;
 
+enum Verdict { kRedeemed, kUsed, kSamePack };
+
+std::string_view whyRefused(int verdict) {
+  if (verdict == kUsed) return "激活码已经使用";
+  return verdict == kSamePack ? "已经领取相同礼包,请勿重复领取" : "激活码错误";
+}
+
 }  // namespace
 
 GiftCodeInput::GiftCodeInput(Screen& screen)
     : HubPanel(screen),
-      code_(addInputBox(*this, {onScreen(240, 436), 1},
-                        {.picture = "Thing/input.png",
-                         .size = {390, 30},
-                         .placeholder = "请输入激活码",
-                         .limit = kCodeLength,
-                         .color = {175, 250, 255},
-                         .priority = kBeforeMenus})) {
+      cdkbox(addInputBox(*this, {onScreen(240, 436), 1},
+                         {.picture = "Thing/input.png",
+                          .size = {390, 30},
+                          .placeholder = "请输入激活码",
+                          .limit = kCodeLength,
+                          .color = {175, 250, 255},
+                          .priority = kBeforeMenus})) {
   addSprites({{"Background/dialogbox440238.png", {0, 41}},
               {"Title/caozuoqueren.png", {0, 127}},
               {"Thing/task_tou.png", {0, 80}},
@@ -32,10 +39,20 @@ GiftCodeInput::GiftCodeInput(Screen& screen)
 
 void GiftCodeInput::SureIsPressed() {
   if (hub.busy()) return;
-  if (code_.text().size() != kCodeLength) return refuse("请输入正确激活码!");
+  if (cdkbox.text().size() != kCodeLength) return refuse("请输入正确激活码!");
   play(sound::kClick);
   remove();
-  hub.ask(request::GiftCode{code_.text()}, state::MainView3);
+  hub.ask(request::GiftCode{cdkbox.text()}, state::MainView3);
+}
+
+bool reportGiftCode() {
+  if (state::CDK_yorn != kRedeemed) {
+    refuse(whyRefused(state::CDK_yorn));
+    return false;
+  }
+  showtip("兑换成功");
+  play(sound::kUseItem);
+  return true;
 }
 
 GiftCodeResult::GiftCodeResult(Screen& screen) : HubPanel(screen, {.dims = false}) {

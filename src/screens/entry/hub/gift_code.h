@@ -15,8 +15,11 @@ class GiftCodeInput : public HubPanel {
  private:
   void SureIsPressed();
 
-  InputBox& code_;
+  InputBox& cdkbox;
 };
+
+// Tells how the server has judged a code. True if it was redeemed.
+bool reportGiftCode();
 
 class GiftCodeResult : public HubPanel {
  public:

@@ -13,8 +13,11 @@ class HubPanel : public Panel {
   void CancelIsPressed(Sound sound = sound::kClick) {
     if (hub.busy()) return;
     play(sound);
+    onClose();
     remove();
   }
+
+  virtual void onClose() {}
 
   Screen& hub;
 };

@@ -5,7 +5,6 @@
 #include "core/rules/lord.h"
 #include "core/state/entry.h"
 #include "core/state/lord.h"
-#include "engine/table.h"
 #include "screens/common/shadowed_label.h"
 
 namespace screens::entry {
@@ -99,17 +98,16 @@ void buildRow(Node& cell, const Row& row) {
 
 }  // namespace
 
-InfoPanel::InfoPanel(Screen& screen) : HubPanel(screen) {
+InfoPanel::InfoPanel(Screen& screen, Node& covered) : HubPanel(screen), covered_(covered) {
+  covered_.hide();
   play(sound::kPage);
   addSprites({{"Background/bg_big474678.png", {0, 21}}, {"Title/xinxitongji.png", {0, 328}}});
   addCloseButton(*this, {211, 334}, [this] { CancelIsPressed(sound::kPage); });
-  Table& table = addTable(*this, onScreen(14, 104),
-                          {.view = {452, 592},
-                           .cell = {452, 40},
-                           .count = [] { return static_cast<int>(rows().size()); },
-                           .build = [](Node& cell, int index) { buildRow(cell, rows()[index]); }});
-  table.reload();
-  every(1, [&table] { table.refresh(); });
+  infotable = addTable(*this, onScreen(14, 104),
+                       {.view = {452, 592},
+                        .cell = {452, 40},
+                        .count = [] { return static_cast<int>(rows().size()); },
+                        .build = [](Node& cell, int index) { buildRow(cell, rows()[index]); }});
 }
 
 }  // namespace screens::entry

@@ -16,7 +16,7 @@
 #include "host/methods.h"
 #include "screens/entry/hub/big_pack.h"
 #include "screens/entry/hub/black_market.h"
-#include "screens/entry/hub/info_panel.h"
+#include "screens/entry/hub/gift_code.h"
 #include "screens/entry/hub/level_rewards.h"
 #include "screens/entry/hub/new_player_task.h"
 #include "screens/entry/hub/quit_dialog.h"
@@ -30,7 +30,9 @@ using core::Channel;
 
 constexpr Seconds kTick = 0.05;
 constexpr int kTicksPerSecond = 20;
+constexpr int kBossCountdownPollSeconds = 10;
 constexpr int kBossPollSeconds = 30;
+constexpr int kUnclaimedRechargeReward = 2;
 
 // They count on from one visit to the next.
 int boss_ticks = 0;
@@ -75,6 +77,17 @@ void visit(Route route, Transition transition = Transition::FromLeft) {
   go(route, transition);
 }
 
+void askForBoss() {
+  core::send(request::BossCountdown{});
+  state::BossView1 = false;
+}
+
+void MountIsPressed(int opens_at_level) {
+  if (state::level < opens_at_level) return refuse("主公,等级达到25级开启定军山副本!");
+  stopEffects();
+  visit(Route::Mountain, Transition::FadingTiles);
+}
+
 bool hasReached(int level) {
   if (state::level < level) refuse(fmt::format("达到{}级后开启", level));
   return state::level >= level;
@@ -91,8 +104,9 @@ MainView::MainView() : Screen({.tick = kTick, .touch_priority = kBeforeMenus}) {
 
 void MainView::build() {
   if (state::isteach) state::money = 0;
-  map_ = add<CityMap>({0, 0, 2}, [this](const Building& building) { enter(building); });
+  maptable = add<CityMap>({0, 0, 2}, [this](const Building& building) { enter(building); });
   initmarquee();
+  resources_.refresh();
   header_.refresh();
   addIcons();
 }
@@ -133,6 +147,11 @@ void MainView::showChatLine() {
                                  act::fadeOut(0.3), act::remove()}));
 }
 
+void MainView::closePanel() {
+  panel_.remove();
+  if (maptable) maptable->city().show();
+}
+
 // What each reply does.
 
 void MainView::onEnter() {
@@ -143,33 +162,38 @@ void MainView::onEnter() {
 
 void MainView::myUpdate() {
   if (answered(state::MainView1)) onSummary();
-  if (!map_ || state::isteach) return;
+  if (state::isteach) return;
+  ++boss_ticks;
+  ++refill_ticks;
+  if (!maptable) return;
 
-  if (take(state::BossView1)) boss_icon_.refresh();
+  if (answered(state::BossView1)) boss_icon_.refresh();
   countBossDown();
-  if (answered(state::MainView2)) openPanel<InfoPanel>(4);
+  if (answered(state::MainView2)) initinfo();
   if (answered(state::MainView3)) onGiftCode();
   if (answered(state::MainView4)) onTreasureBox();
-  if (answered(state::MainView5)) onBlackMarket();
-  if (answered(state::MainView6)) onNewPlayerTask();
+  if (answered(state::MainView5)) showblackshop();
+  if (answered(state::MainView6)) shownewplayer();
   if (take(state::MainView7)) showChatLine();
   if (answered(state::MainView8)) onTerritories();
-  if (answered(state::MainView9)) onLevelRewards();
+  if (answered(state::MainView9)) showlevelbag();
   refill();
 }
 
 void MainView::onSummary() {
-  if (!map_) {
+  if (!maptable) {
     build();
     if (state::isteach) {
       showLesson();
     } else {
-      core::send(request::BossCountdown{});
+      askForBoss();
     }
   }
-  resources_.refresh();
-  if (state::main_pay_hd == 2) showtip("主公,您还有未领取的充值奖励,请尽快领取!");
+  resources_.refreshWealth();
+  if (state::main_pay_hd == kUnclaimedRechargeReward) showtip("主公,您还有未领取的充值奖励,请尽快领取!");
 }
+
+void MainView::initinfo() { infomenu = openPanel<InfoPanel>(4, maptable->city()); }
 
 void MainView::onTreasureBox() {
   const auto gain = [](std::string_view kind, int& counter) {
@@ -179,13 +203,15 @@ void MainView::onTreasureBox() {
   };
   switch (state::isbox_type) {
     case 0: refuse("箱子已经被别人捡走了..."); break;
-    case 100: gain("军粮", state::food); break;
-    case 200: gain("功勋", state::exploit); break;
+    case core::item::kRations: gain("军粮", state::food); break;
+    case core::item::kMerit: gain("功勋", state::exploit); break;
     default: gain("元宝", state::money);
   }
   state::isbox_yorn = 0;
-  resources_.refresh();
-  map_->openTreasureBox();
+  resources_.refreshWealth();
+  maptable->removeTreasureBox();
+  boxanim = addArmature("zhuyedonghua", "10", {0, 0, 20});
+  boxanim->removeWhenDone();
 }
 
 void MainView::onTerritories() {
@@ -194,19 +220,22 @@ void MainView::onTerritories() {
 }
 
 void MainView::onGiftCode() {
-  resources_.refresh();
-  if (auto* pack = dynamic_cast<BigPack*>(panel_.get())) pack->onGiftCode();
+  resources_.refreshWealth();
+  if (!reportGiftCode()) return;
+  // The player may have closed the pack while the code was on its way.
+  auto* pack = dynamic_cast<BigPack*>(panel_.get());
+  (pack ? *pack : openPanel<BigPack>(5)).showCDKbag();
 }
 
-void MainView::onBlackMarket() {
-  resources_.refresh();
+void MainView::showblackshop() {
+  resources_.refreshWealth();
   BlackMarket::report();
   openPanel<BlackMarket>(5);
 }
 
-void MainView::onNewPlayerTask() {
-  panel_.remove();
-  if (NewPlayerTask::exists(state::main_tag)) return openPanel<NewPlayerTask>(5);
+void MainView::shownewplayer() {
+  closePanel();
+  if (NewPlayerTask::exists(state::main_tag)) openPanel<NewPlayerTask>(5);
   if (state::main_tag != core::kNewPlayerTasks) return;
   play(sound::kStarUp);
   showtip("已完成所有新手任务!");
@@ -215,8 +244,8 @@ void MainView::onNewPlayerTask() {
   ask(request::LordSummary{}, state::MainView1);
 }
 
-void MainView::onLevelRewards() {
-  resources_.refresh();
+void MainView::showlevelbag() {
+  resources_.refreshWealth();
   header_.refresh();
   if (state::main_isok == LevelRewards::kAllClaimed) showtip("主公,你已完成全部新区冲级任务!");
   if (state::main_isok >= 0 && state::main_isok < LevelRewards::kAllClaimed) openPanel<LevelRewards>(6);
@@ -224,18 +253,18 @@ void MainView::onLevelRewards() {
 
 // The server is asked again every ten seconds before the boss comes, and every thirty while he is there.
 void MainView::countBossDown() {
-  ++boss_ticks;
   if (state::boss_time < 0 || boss_ticks < kTicksPerSecond * (state::boss_time > 0 ? 1 : kBossPollSeconds))
     return;
   boss_ticks = 0;
   if (state::boss_time > 0) boss_icon_.showTime(--state::boss_time);
-  if (state::boss_time % 10 == 0) core::send(request::BossCountdown{});
+  if (state::boss_time % kBossCountdownPollSeconds == 0) askForBoss();
 }
 
 void MainView::refill() {
-  if (++refill_ticks < kTicksPerSecond) return;
+  if (refill_ticks < kTicksPerSecond) return;
   refill_ticks = 0;
   if (refillForOneSecond()) header_.refresh();
+  if (infomenu) infomenu->refresh();
 }
 
 // What each touch does.
@@ -243,8 +272,12 @@ void MainView::refill() {
 void MainView::onRelease(const Touch& touch) {
   travel_ = touch.at - touch.start;
   if (state::isteach) return tapLesson(touch.at);
-  if (map_ && idle()) map_->swipe(touch);
+  if (maptable && idle()) swipe(touch);
   Screen::onRelease(touch);
+}
+
+void MainView::swipe(const Touch& touch) {
+  if (maptable->swipe(touch) && travel_.x > CityMap::kShortestSwipe) boxanim.remove();
 }
 
 void MainView::onTap(Point at) {
@@ -252,7 +285,7 @@ void MainView::onTap(Point at) {
     if (tab != Route::Hub) visit(*tab);
   } else if (panel_) {
     panel_->onScreenTap(at);
-  } else if (map_ && idle() && !tapIcon(at)) {
+  } else if (maptable && idle() && !tapIcon(at)) {
     tapButtonRow(at);
   }
 }
@@ -265,13 +298,13 @@ bool MainView::tapIcon(Point at) {
   } else if (kBossIcon.contains(at)) {
     visit(Route::Boss, Transition::FromBottom);
   } else if (kLevelRushIcon.contains(at) && CityMap::offersLevelRewards() &&
-             map_->half() == CityMap::Half::Left) {
+             maptable->half() == CityMap::Half::Left) {
     play(sound::kClick);
     ask(request::LevelReward{}, state::MainView9);
   } else if (kChannelIcon.contains(at) && core::_TERRACE() == Channel::DrawnTips) {
     play(sound::kClick);
     host::openfunction(kChannelPage);
-  } else if (kTreasureBox.contains(at) && state::isbox_yorn && map_->half() == CityMap::Half::Right) {
+  } else if (kTreasureBox.contains(at) && state::isbox_yorn && maptable->half() == CityMap::Half::Right) {
     play(sound::kClick);
     ask(request::TreasureBox{}, state::MainView4);
   } else if (kHeader.contains(at)) {
@@ -298,20 +331,24 @@ void MainView::tapButtonRow(Point at) {
 void MainView::enter(const Building& building) {
   // A tap that an icon over the building has taken is spent.
   if (state::isteach || !idle() || director().changingScene()) return;
-  if (travel_.x * travel_.x + travel_.y * travel_.y > kBuildingSlopSquared) return;
+  if (building.route == Route::Territory) return OutIsPressed();
+  if (building.route == Route::Mountain) return MountIsPressed(building.opens_at_level);
 
-  if (building.route == Route::Territory) {
-    play(sound::kClick);
-    ask(request::GoOut{request::GoOut::Truce::Keep}, state::MainView8);
-  } else if (building.route == Route::Mountain) {
-    if (state::level < building.opens_at_level) return refuse("主公,等级达到25级开启定军山副本!");
-    stopEffects();
-    visit(Route::Mountain, Transition::FadingTiles);
-  } else if (hasReached(building.opens_at_level)) {
-    if (building.route) return visit(*building.route);
-    play(sound::kClick);
-    ask(request::BlackMarket{request::BlackMarket::Action::Open}, state::MainView5);
-  }
+  if (travel_.x * travel_.x + travel_.y * travel_.y > kBuildingSlopSquared) return;
+  if (!hasReached(building.opens_at_level)) return;
+  if (building.route) return visit(*building.route);
+  MarketIsPressed();
+}
+
+void MainView::MarketIsPressed() {
+  play(sound::kClick);
+  ask(request::BlackMarket{request::BlackMarket::Action::Open}, state::MainView5);
+  openPanel<AwaitedMarket>(5);
+}
+
+void MainView::OutIsPressed() {
+  play(sound::kClick);
+  ask(request::GoOut{request::GoOut::Truce::Keep}, state::MainView8);
 }
 
 void MainView::onBackKey() {

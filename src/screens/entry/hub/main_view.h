@@ -7,6 +7,7 @@
 #include "screens/common/screen.h"
 #include "screens/entry/hub/boss_icon.h"
 #include "screens/entry/hub/city_map.h"
+#include "screens/entry/hub/info_panel.h"
 
 namespace screens::entry {
 
@@ -21,21 +22,25 @@ class MainView : public Screen {
   void build();
   void addIcons();
   void showChatLine();
-  template <class T>
-  void openPanel(int z) {
-    panel_.remove();
-    panel_ = open<T>(z, *this);
+  void closePanel();
+  template <class T, class... Arguments>
+  T& openPanel(int z, Arguments&... arguments) {
+    closePanel();
+    T& panel = open<T>(z, *this, arguments...);
+    panel_ = panel;
+    return panel;
   }
 
   // What each reply does.
   void myUpdate() override;
   void onSummary();
+  void initinfo();
   void onTreasureBox();
   void onTerritories();
   void onGiftCode();
-  void onBlackMarket();
-  void onNewPlayerTask();
-  void onLevelRewards();
+  void showblackshop();
+  void shownewplayer();
+  void showlevelbag();
   void countBossDown();
   void refill();
 
@@ -43,10 +48,13 @@ class MainView : public Screen {
   void onRelease(const Touch& touch) override;
   void onTap(Point at) override;
   void onBackKey() override;
+  void swipe(const Touch& touch);
   bool tapIcon(Point at);
   void tapPackIcon();
   void tapButtonRow(Point at);
   void enter(const Building& building);
+  void MarketIsPressed();
+  void OutIsPressed();
 
   // The teaching.
   void showLesson();
@@ -58,9 +66,11 @@ class MainView : public Screen {
   LordHeader& header_ = add<LordHeader>({0, 0, 2});
   BossIcon& boss_icon_ = add<BossIcon>({50, 514, 3});
   Guide& guide_ = add<Guide>(Guide::kUsualPlace);
-  Ref<CityMap> map_;  // from the first summary on
+  Ref<CityMap> maptable;  // from the first summary on
   Ref<Armature> pack_icon_;
+  Ref<Armature> boxanim;
   Ref<Node> chat_line_;
+  Ref<InfoPanel> infomenu;
   Ref<Panel> panel_;  // the one that is open
   Point travel_;      // of the last touch, from press to release
 };

@@ -70,6 +70,15 @@ constexpr std::array<Assignment, core::kNewPlayerTasks> kAssignments{{
 }};
 
 constexpr int kClaimable = 1;
+// It asks for nothing but to be claimed.
+constexpr int kLastTask = core::kNewPlayerTasks - 1;
+
+// Here a skill's book goes by the name of the skill.
+std::string nameOf(int32_t reward) {
+  std::string name = rewardName(reward);
+  if (constexpr std::string_view kBook = "书"; name.ends_with(kBook)) name.resize(name.size() - kBook.size());
+  return name;
+}
 
 }  // namespace
 
@@ -95,7 +104,7 @@ void NewPlayerTask::addRewards() {
     addSprite(rewardPicture(reward.id), {x, -145});
     addSprite("Thing/num_b.png", {x + 23, -178}).setScale({reward.count < 1000 ? 1 : 1.5, 1});
     addAtlas(reward.count, font::kCounter, {x + 23, -178, 0, anchor::kCentre});
-    addLabel(rewardName(reward.id), {.size = 17, .color = kBlack, .fit = 104}, {x, -206});
+    addLabel(nameOf(reward.id), {.size = 17, .color = kBlack, .fit = 104}, {x, -206});
     x += 110;
   }
 }
@@ -113,7 +122,7 @@ void NewPlayerTask::NewPlayerIsPressed() {
     play(sound::kUseItem);
   } else if (const std::optional<Route> route = core::at(kAssignments, state::main_tag).route) {
     go(*route);
-  } else {
+  } else if (state::main_tag != kLastTask) {
     remove();
   }
 }

@@ -15,8 +15,9 @@ TruceWarning::TruceWarning(Screen& hub)
       hub_(hub) {
   const auto addLine = [this](std::string_view text, Color color, int y) {
     addSprite("Thing/bag_tou.png", {0, y});
-    addLabel(text, {.size = 17, .color = color}, {0, y});
+    addLabel(text, {.size = 17, .color = color}, {0, y, 2});
   };
+  addSprite("Thing/warning_strip.png", {0, 55, 1});  // Red would not read on the bar alone.
   const int minutes = state::manor_xz_time / 60;
   addLine("主公,我军尚在休战中,是否强行出城?", kBlack, 85);
   addLine("(在休战中出城之后,休战状态会被取消!)", kRed, 55);

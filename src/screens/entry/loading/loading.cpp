@@ -17,6 +17,7 @@ namespace screens::entry {
 namespace {
 
 constexpr int kReturningPlayer = 1;
+constexpr int kNewPlayer = 2;
 
 // The steps, in their order.
 constexpr std::string_view kAnimations[] = {
@@ -85,6 +86,7 @@ void test::showProgress() {
 }
 
 void test::finish() {
+  if (state::page_num != kReturningPlayer && state::page_num != kNewPlayer) return;
   const bool returning = std::exchange(state::page_num, kReturningPlayer) == kReturningPlayer;
   play(music::kCity);
   go(returning ? Route::NoticeBoard : Route::NewLord, Transition::PageTurn);

@@ -30,25 +30,24 @@ SigninView::SigninView() : Screen({.exit = Exit::Quiet}) {
 
 void SigninView::initvariable() {
   const std::vector<Notice> notices = receivedNotices();
-  noticetable_ = addTable(*this, {20, 95, 4},
-                          {.view = kBoard,
-                           .cell = {kBoard.width, static_cast<float>(heightOf(notices))},
-                           .count = [] { return 1; },
-                           .build = [notices](Node& cell, int) { addNotices(cell, notices); }});
+  noticetable = addTable(*this, {20, 95, 4},
+                         {.view = kBoard,
+                          .cell = {kBoard.width, static_cast<float>(heightOf(notices))},
+                          .count = [] { return 1; },
+                          .build = [notices](Node& cell, int) { addNotices(cell, notices); }});
   initmarquee();
 }
 
 void SigninView::showmenuopen() {
-  if (wheelmenu_ || gift_) return;
+  if (wheelmenu || gift_) return;
   if (state::shop_res_id[0] == 0) {
     gift_ = open<OpeningGift>(5);
     return;
   }
-  wheelmenu_ = open<PrizeRing>(5, -122, [this] { BtIsPressed(); });
-  wheelmenu_->addSprites(
-      {{"Title/dengludazhuanlun.png", {0, 268, 15}}, {"Thing/qiandao.png", {-14, -2, 15}}});
-  wheelmenu_->setHint("坚持每天登陆,会有惊喜等着你哦!");
-  wheelmenu_->showPrizes(1);
+  wheelmenu = open<PrizeRing>(5, -122, [this] { BtIsPressed(); });
+  wheelmenu->addSprites({{"Title/dengludazhuanlun.png", {0, 268, 15}}, {"Thing/qiandao.png", {-14, -2, 15}}});
+  wheelmenu->setHint("坚持每天登陆,会有惊喜等着你哦!");
+  wheelmenu->showPrizes(1);
 }
 
 void SigninView::showmenu() {
@@ -72,13 +71,13 @@ void SigninView::myUpdate() {
     mode_ = Mode::PrizeWon;
     showmenu();
   }
-  if (wheelmenu_ && wheelmenu_->turn(state::SigninView3, [this] { showmenu(); })) mode_ = Mode::PrizeWon;
+  if (wheelmenu && wheelmenu->turn(state::SigninView3, [this] { showmenu(); })) mode_ = Mode::PrizeWon;
 }
 
 void SigninView::onNotices() {
-  if (!noticetable_) initvariable();
+  if (!noticetable) initvariable();
   if (!state::signin_login || mode_ != Mode::Board) return;
-  noticetable_->setTouchable(false);
+  noticetable->setTouchable(false);
   mode_ = Mode::PrizeOffered;
   ask(request::DailyPrizes{}, state::SigninView2);
 }
@@ -103,21 +102,21 @@ void SigninView::onBackKey() {
 }
 
 void SigninView::BtIsPressed() {
-  if (mode_ != Mode::PrizeOffered || busy() || (wheelmenu_ && wheelmenu_->spinning())) return;
+  if (mode_ != Mode::PrizeOffered || busy() || (wheelmenu && wheelmenu->spinning())) return;
   play(sound::kClick);
   ask(request::SpinDailyWheel{}, state::SigninView3);
-  if (!wheelmenu_) return;
+  if (!wheelmenu) return;
   setBusy(false);  // The running highlight shows that he is waiting.
-  wheelmenu_->setTouchable(false);
-  wheelmenu_->startSpin();
+  wheelmenu->setTouchable(false);
+  wheelmenu->startSpin();
 }
 
 void SigninView::XIsPressed() {
   play(sound::kClick);
   mode_ = Mode::Board;
-  noticetable_->setTouchable(true);
+  noticetable->setTouchable(true);
   card_.remove();
-  wheelmenu_.remove();
+  wheelmenu.remove();
   gift_.remove();
 }
 

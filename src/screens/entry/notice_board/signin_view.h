@@ -31,8 +31,8 @@ class SigninView : public Screen {
   void XIsPressed();
 
   Mode mode_ = Mode::Board;
-  Ref<Table> noticetable_;  // from the first notices on
-  Ref<PrizeRing> wheelmenu_;
+  Ref<Table> noticetable;  // from the first notices on
+  Ref<PrizeRing> wheelmenu;
   Ref<Panel> gift_;  // in place of the wheel, in a new zone
   Ref<Panel> card_;
 };
