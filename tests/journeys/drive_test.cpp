@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
+#include "core/net/framing.h"
+#include "core/net/loopback_peer.h"
+#include "core/protocol/replies/special.h"
 #include "drive/protocol.h"
 
 namespace {
@@ -27,6 +32,53 @@ TEST(Drive, AnswersEveryLineWithOneLineOfJson) {
 
   EXPECT_GT(say("draw 1")["uploads"], 0);
   EXPECT_EQ(say("draw 1")["uploads"], 0);
+}
+
+class DriveAZone : public testing::Test {
+ protected:
+  DriveAZone() { zone.accept(); }
+
+  void write(const core::wire::Bytes& body) {
+    core::wire::Bytes frame;
+    core::appendFrame(frame, body, core::Coding::Plain);
+    zone.write(frame);
+  }
+
+  core::test::LoopbackPeer zone;
+  drive::Driver driver{{.zone = "127.0.0.1:" + std::to_string(zone.port())}};
+};
+
+TEST_F(DriveAZone, HearsAnAnswerThatTakesRealTimeWithinTheSameWait) {
+  EXPECT_EQ(driver.screen(), "");
+  EXPECT_FALSE(zone.hasInput());
+
+  // A busy machine may outlast the driver's patience now and then, but not every time.
+  bool heard = false;
+  for (int tries = 0; tries < 5 && !heard; ++tries) {
+    driver.open("NewsView");
+    std::thread server([&] {
+      EXPECT_EQ(zone.read(8), (core::wire::Bytes{4, 0, 0, 0, 142, 0, 0, 0}));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      write({143, 0, 0, 0});
+    });
+    driver.wait(0.1);
+    heard = !driver.busy();
+    server.join();
+    driver.wait(0.1);
+  }
+  EXPECT_TRUE(heard);
+}
+
+// The zone's system holds each small message back until the one before it has been acknowledged.
+TEST_F(DriveAZone, TakesAWholeBurstWithNoRealTimePassing) {
+  for (int round = 0; round < 5; ++round) {
+    driver.open("NewsView");
+    driver.wait(0.05);
+    zone.read(8);
+    for (const char* text : {"1", "2", "3"}) write(reply::Tip{core::u2a(text)}.body());
+    driver.wait(0.2);
+    ASSERT_EQ(driver.see().tips, (std::vector<std::string>{"1", "2", "3"})) << round;
+  }
 }
 
 }  // namespace

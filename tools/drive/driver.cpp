@@ -15,6 +15,7 @@
 #include "core/protocol/login.h"
 #include "core/state/connection.h"
 #include "core/state/tables.h"
+#include "drive/patience.h"
 #include "engine/input_box.h"
 #include "engine/sdl/renderer.h"
 #include "engine/textures.h"
@@ -23,6 +24,7 @@
 #include "practice_server/server.h"
 #include "practice_server/world/lord.h"
 #include "screens/common/screen.h"
+#include "screens/entry/loading/loading.h"
 
 namespace drive {
 namespace {
@@ -105,6 +107,7 @@ struct Driver::Parts {
   Home home;
   Events history;
   Events unseen;
+  Patience patience;
   practice::Ports ports;  // of a server that has been stopped
   std::unique_ptr<practice::Server> server;
   std::unique_ptr<engine::sdl::Renderer> renderer = engine::sdl::offscreenRenderer();
@@ -131,9 +134,10 @@ Driver::Driver(const Options& options) : parts_(std::make_unique<Parts>(options)
 Driver::~Driver() { engine::listenToTrace({}); }
 
 void Driver::connect(const std::string& ip, int port) {
-  if (!state::tables.load(director().files())) throw std::runtime_error("cannot read the game tables");
+  if (!state::tables.open(director().files())) throw std::runtime_error("cannot read the game tables");
+  screens::entry::loadAtOnce();
   core::CGameSocket& zone = core::CGameSocket::GetSocket2();
-  zone.ip = ip;
+  zone.ip = core::resolveHost(ip);
   zone.port = port;
   if (!zone.Create(core::CGameSocket::Target::Stored)) throw std::runtime_error("cannot connect to the zone");
 }
@@ -224,6 +228,8 @@ void Driver::step() {
   if (own) {
     own->advance(std::chrono::duration<double>(engine::kStep));
     own->poll();
+  } else {
+    parts_->patience.awaitAnswer(core::CGameSocket::GetSocket2());
   }
   // Downloads and payments take real time, which must not cost virtual time.
   while (engine::Updater::anyRunning() || parts_->host.isPaying()) {
@@ -272,13 +278,14 @@ void Driver::shot(const std::filesystem::path& file) {
 Cost Driver::draw(int steps) {
   const int uploads = director().textures().uploads();
   const int files = director().files().opened();
-  const auto start = std::chrono::steady_clock::now();
+  const auto workingTime = [this] { return std::chrono::steady_clock::now() - parts_->patience.spent(); };
+  const auto start = workingTime();
   for (int i = 0; i < steps; ++i) {
     step();
     director().draw();
     parts_->renderer->present();
   }
-  const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+  const std::chrono::duration<double, std::milli> time = workingTime() - start;
   return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files};
 }
 

@@ -30,6 +30,12 @@ class Arguments {
 
   engine::Point point() { return {number(), number()}; }
 
+  std::string word() {
+    std::string text;
+    line_ >> text;
+    return text;
+  }
+
   // Everything after the one space that follows the command.
   std::string rest() {
     std::string text;
@@ -69,7 +75,7 @@ json perform(Driver& driver, const std::string& command, Arguments arguments) {
   }
 
   // clang-format off
-  if (command == "open") driver.open(arguments.rest());
+  if (command == "open") driver.open(arguments.word());
   else if (command == "press") driver.press(arguments.point());
   else if (command == "move") driver.move(arguments.point());
   else if (command == "release") driver.release(arguments.point());

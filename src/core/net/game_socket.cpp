@@ -67,6 +67,7 @@ bool CGameSocket::Flush() {
   if (!isOpen() || outbox_.unsent().empty()) return !isClosed();
   const auto [outcome, count] = stream_.send(outbox_.unsent());
   outbox_.sent(count);
+  bytes_sent_ += count;
   return survives(outcome);
 }
 

@@ -48,6 +48,10 @@ class CGameSocket {
   // Takes one message, if a whole one has arrived.
   bool ReceiveMsg(Received& message);
 
+  // For a virtual clock, which has to give the server real time to answer in.
+  uint64_t bytesSent() const { return bytes_sent_; }
+  bool awaitInput(std::chrono::milliseconds limit) const { return stream_.awaitInput(limit); }
+
   // The zone server's address, in dotted decimal.
   std::string ip;
   int port = 0;
@@ -65,6 +69,7 @@ class CGameSocket {
   TcpStream stream_;
   Inbox inbox_;
   Outbox outbox_;
+  uint64_t bytes_sent_ = 0;
   std::chrono::milliseconds connect_limit_;
   Clock::time_point connect_deadline_;
 };

@@ -23,6 +23,16 @@ TcpStream::Transfer transferOf(ssize_t result) {
   return {errno == EAGAIN || errno == EINPROGRESS || errno == EINTR ? WouldBlock : Failed};
 }
 
+void switchOn(int descriptor, int option) {
+  const int on = 1;
+  setsockopt(descriptor, IPPROTO_TCP, option, &on, sizeof(on));
+}
+
+bool becomesReady(int descriptor, short events, std::chrono::milliseconds limit) {
+  pollfd watch{.fd = descriptor, .events = events, .revents = 0};
+  return poll(&watch, 1, static_cast<int>(limit.count())) > 0;
+}
+
 // Closing with input unread would reset the connection, and the output still on its way would be lost.
 void discardInput(int descriptor) {
   int waiting = 0;
@@ -57,8 +67,7 @@ void TcpStream::connect(const std::string& ip, int port) {
   descriptor_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (descriptor_ < 0) return;
   // Requests are gathered for a whole tick already, so the system need not hold them back for more.
-  const int on = 1;
-  setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+  switchOn(descriptor_, TCP_NODELAY);
 
   if (::connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
     state_ = State::Open;
@@ -70,8 +79,7 @@ void TcpStream::connect(const std::string& ip, int port) {
 }
 
 TcpStream::State TcpStream::await(std::chrono::milliseconds limit) {
-  pollfd watch{.fd = descriptor_, .events = POLLOUT, .revents = 0};
-  if (state_ != State::Connecting || poll(&watch, 1, static_cast<int>(limit.count())) <= 0) return state_;
+  if (state_ != State::Connecting || !becomesReady(descriptor_, POLLOUT, limit)) return state_;
   // A refused connection is writable too: only the socket's error tells the two apart.
   int error = 0;
   socklen_t size = sizeof(error);
@@ -88,7 +96,14 @@ TcpStream::Transfer TcpStream::send(std::span<const uint8_t> bytes) {
 }
 
 TcpStream::Transfer TcpStream::receive(std::span<uint8_t> room) {
-  return transferOf(recv(descriptor_, room.data(), room.size(), 0));
+  const Transfer transfer = transferOf(recv(descriptor_, room.data(), room.size(), 0));
+  // A server may hold its next message back until this one is acknowledged, which the system would delay.
+  if (transfer.count > 0) switchOn(descriptor_, TCP_QUICKACK);
+  return transfer;
+}
+
+bool TcpStream::awaitInput(std::chrono::milliseconds limit) const {
+  return state_ == State::Open && becomesReady(descriptor_, POLLIN, limit);
 }
 
 TcpStream::Outcome TcpStream::peek() {

@@ -37,6 +37,8 @@ class TcpStream {
   Transfer send(std::span<const uint8_t> bytes);
   Transfer receive(std::span<uint8_t> room);
   Outcome peek();
+  // Whether there is something to receive, or the connection ends, within the limit.
+  bool awaitInput(std::chrono::milliseconds limit) const;
 
   // Returns at once; the system still delivers what it has accepted for sending.
   void close();

@@ -8,6 +8,12 @@
 
 namespace state {
 
+// The status pages that the login reads.
+inline core::GbField<256> bufdayin;   // the end of the maintenance
+inline core::GbField<256> bufdayin2;  // the oldest client that may play
+inline core::GbField<256> bufdayin3;  // a notice
+inline core::GbField<256> bufdayin4;  // the test channel's account
+
 // The hub.
 inline uint8_t isbox_yorn = 0;   // a treasure box is on the map
 inline uint8_t main_isjob = 0;   // the big gift pack: 0 offers it

@@ -2,14 +2,14 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "core/text/gb.h"
+#include "core/text/utf8.h"
 
 namespace state {
 
 // The running announcement.
-inline std::string MarBuf = "0";  // UTF-8; "0" when there is none
+inline core::Utf8Field<256> MarBuf = "0";  // "0" when there is none
 inline float MarX = -200.0F;
 inline int MarR = 0;
 inline int MarG = 0;

@@ -38,8 +38,8 @@ constexpr std::array<std::string_view, 20> MyMarquee{
     "凡将与凡品装备提升后战力也不容小视哦!",
 };
 
-void startLine(std::string text, Color color) {
-  state::MarBuf = std::move(text);
+void startLine(std::string_view text, Color color) {
+  state::MarBuf = text;
   state::MarR = color.r;
   state::MarG = color.g;
   state::MarB = color.b;
@@ -49,8 +49,7 @@ void startLine(std::string text, Color color) {
 void startNextLine() {
   auto& queue = state::MyMarquee2;
   auto& colors = state::MyMarquee2_color;
-  if (queue.front().empty())
-    return startLine(std::string(MyMarquee[randomBelow(MyMarquee.size())]), kHintColor);
+  if (queue.front().empty()) return startLine(MyMarquee[randomBelow(MyMarquee.size())], kHintColor);
 
   startLine(a2u(queue.front()), core::at(kAnnouncementColors, colors.front(), kHintColor));
   std::shift_left(queue.begin(), queue.end(), 1);
@@ -66,7 +65,7 @@ Color currentColor() {
 }  // namespace
 
 Marquee::Marquee()
-    : line_(addLabel(state::MarBuf.starts_with('0') ? " " : state::MarBuf,
+    : line_(addLabel(state::MarBuf.text().starts_with('0') ? " " : state::MarBuf.text(),
                      {.size = 20, .color = currentColor()}, {state::MarX, kY, 0, anchor::kBottomLeft})) {
   run(act::forever(act::call([this] { Move(); })));
 }
@@ -74,7 +73,7 @@ Marquee::Marquee()
 void Marquee::Move() {
   if (state::MarX < kExitX - line_.size().width) {
     startNextLine();
-    line_.setText(state::MarBuf);
+    line_.setText(state::MarBuf.text());
     line_.setColor(currentColor());
   } else {
     state::MarX -= kSpeed;

@@ -53,6 +53,10 @@ void load(int step) {
 
 }  // namespace
 
+void loadAtOnce() {
+  for (int step = 0; step < kNewLordSteps; ++step) load(step);
+}
+
 test::test()
     : Screen({.tick = 0.02, .handles_messages = false}),
       loadSteps(state::page_num == kReturningPlayer ? kCommonSteps : kNewLordSteps),

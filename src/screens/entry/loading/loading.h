@@ -5,6 +5,9 @@
 
 namespace screens::entry {
 
+// Everything that the screen loads, for whoever skips it.
+void loadAtOnce();
+
 class test : public Screen {
  public:
   test();

@@ -1,6 +1,7 @@
 #include "screens/entry/login/status_pages.h"
 
 #include "core/build_settings.h"
+#include "core/state/entry.h"
 #include "engine/director.h"
 #include "engine/http.h"
 #include "host/methods.h"
@@ -10,11 +11,6 @@ namespace screens::entry {
 namespace {
 
 using Page = core::GbField<256>;
-
-Page bufdayin;   // the end of the maintenance
-Page bufdayin2;  // the oldest client that may play
-Page bufdayin3;  // a notice
-Page bufdayin4;  // the test channel's account
 
 constexpr int kVersionOfSilentHost = 100;
 constexpr size_t kLongestEndTime = 5;
@@ -30,22 +26,22 @@ void TuiIsPressed() { director().end(); }
 }  // namespace
 
 void fetchStatusPages() {
-  fetch("/Updata/up.html", bufdayin);
-  fetch("/Updata/ver.html", bufdayin2);
-  fetch("/Updata/beiyong.html", bufdayin3);
-  fetch("/Updata/account.html", bufdayin4);
+  fetch("/Updata/up.html", state::bufdayin);
+  fetch("/Updata/ver.html", state::bufdayin2);
+  fetch("/Updata/beiyong.html", state::bufdayin3);
+  fetch("/Updata/account.html", state::bufdayin4);
 }
 
 std::optional<Closure> closure() {
-  if (host::openUrl3().value_or(kVersionOfSilentHost) < core::leadingNumber(bufdayin2.text().bytes()))
+  if (host::openUrl3().value_or(kVersionOfSilentHost) < core::leadingNumber(state::bufdayin2.text().bytes()))
     return Closure::Outdated;
-  if (!isAllClear(bufdayin3)) return Closure::Notice;
-  if (!isAllClear(bufdayin) && core::_TERRACE() != core::Channel::Test) return Closure::Maintenance;
+  if (!isAllClear(state::bufdayin3)) return Closure::Notice;
+  if (!isAllClear(state::bufdayin) && core::_TERRACE() != core::Channel::Test) return Closure::Maintenance;
   return std::nullopt;
 }
 
 std::string defaultAccount() {
-  return bufdayin4.empty() ? core::buildSettings().testAccount : bufdayin4.text().bytes();
+  return state::bufdayin4.empty() ? core::buildSettings().testAccount : state::bufdayin4.text().bytes();
 }
 
 EndTime endOfMaintenance(std::string_view page) {
@@ -59,13 +55,13 @@ StatusPage::StatusPage(Closure closure) {
   const std::string group = fmt::format("更多资讯与玩法,请加官方交流群:{}", core::buildSettings().chatGroup);
   if (closure == Closure::Maintenance) {
     addSprite("Background/weihu.png", kScreenCentre);
-    const EndTime end = endOfMaintenance(bufdayin.text().bytes());
+    const EndTime end = endOfMaintenance(state::bufdayin.text().bytes());
     addAtlas(end.hours, font::kCounter, {337, 621.5, 3, anchor::kCentre});
     addAtlas(end.minutes, font::kCounter, {398.5, 621.5, 3, anchor::kCentre});
     addLine(group, 785, kBlack);
   } else {
     addSprite("Background/enterbg.png", kScreenCentre);
-    addLine(closure == Closure::Outdated ? "版本更新,请升级游戏客户端!" : a2u(bufdayin3), 160);
+    addLine(closure == Closure::Outdated ? "版本更新,请升级游戏客户端!" : a2u(state::bufdayin3), 160);
     addLine(group, 120);
   }
   add<CaptionedButton>({370, 46}, Face{"Button/bt2_nor.png", "Button/bt2_pre.png"}, "Button/tuichu.png",
