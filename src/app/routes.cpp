@@ -14,12 +14,14 @@
 #include "screens/entry/update/update_layer.h"
 #include "screens/events/arena/sports_view.h"
 #include "screens/events/boss/boss_view.h"
+#include "screens/events/mountain/mountain_view.h"
+#include "screens/events/territory/manor_fight_view.h"
 #include "screens/growth/compose/compose_view.h"
 #include "screens/growth/handbook/handbook_view.h"
 #include "screens/growth/posts/buy_job_view.h"
-#include "screens/shop/holiday/holiday_view.h"
 #include "screens/growth/skills/skill_view.h"
 #include "screens/growth/strengthen/strengthen_view.h"
+#include "screens/shop/holiday/holiday_view.h"
 #include "screens/shop/store/shop_view.h"
 #include "screens/social/chat/full_screen_talk.h"
 #include "screens/social/friends/friend_view.h"
@@ -56,6 +58,8 @@ constexpr Destination kRoutes[] = {
     // Events
     {Route::Arena, "SportsView", scene<events::SportsView>},
     {Route::Boss, "BossView", scene<events::BossView>},
+    {Route::Territory, "ManorFightView", scene<events::ManorFightView>},
+    {Route::Mountain, "MountainView", scene<events::MountainView>},
     // Shop
     {Route::Shop, "ShopView", scene<shop::ShopView>},
     {Route::Holiday, "HolidayView", scene<shop::HolidayView>},

@@ -27,6 +27,7 @@ void addFeatures(Zone& zone) {
   addArenaRules(zone);
   addBossRules(zone);
   addTerritoryRules(zone);
+  addMountainRules(zone);
 }
 
 }  // namespace practice

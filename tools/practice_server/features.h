@@ -31,5 +31,6 @@ void addPostRules(Zone& zone);
 void addArenaRules(Zone& zone);
 void addBossRules(Zone& zone);
 void addTerritoryRules(Zone& zone);
+void addMountainRules(Zone& zone);
 
 }  // namespace practice

@@ -4,6 +4,7 @@
 #include "core/protocol/replies/events.h"
 #include "core/protocol/requests/events.h"
 #include "practice_server/features.h"
+#include "practice_server/world/battle.h"
 #include "practice_server/zone.h"
 
 namespace practice {
@@ -13,8 +14,6 @@ using Duel = request::Arena::Duel;
 
 constexpr int kPointsWon = 10;
 constexpr int kPointsLost = -3;
-constexpr int kLeastTroops = 1000;
-constexpr int kDefence = 2000;
 
 struct ArenaRecord {
   int matches = 0;
@@ -51,7 +50,6 @@ void report(Session& s, const request::Arena& asked) {
   s.reply(arena);
 }
 
-// Whatever the lord's strength, a handful of goals decides, so that his play does.
 void startMatch(Session& s) {
   if (s.lord.battle < 1) return s.reply(reply::ArenaMatch{});
   --s.lord.battle;
@@ -60,19 +58,11 @@ void startMatch(Session& s) {
   record.playing = true;
 
   const Lord& rival = *s.world.dice.pick(s.world.rivals());
-  const int troops = std::max(kLeastTroops, s.lord.army.troops());
   reply::ArenaMatch match;
   match.set<state::couldbegin>(1);
   match.set<state::sports_isteach>(++record.matches == 1);
   match.set<state::sports_name>(rival.name);
-  for (int i = 0; i < Army::kCampSeats; ++i)
-    match.set<state::sports_enemy_hero>(i, rival.army.seats[i].general);
-  match.set<state::sports_self_troops>(troops);
-  match.set<state::sports_self_att>(troops / 7);
-  match.set<state::sports_self_def>(kDefence);
-  match.set<state::sports_enemy_troops>(troops / 100 * s.world.dice.between(85, 110));
-  match.set<state::sports_enemy_att>(troops / 8);
-  match.set<state::sports_enemy_def>(kDefence);
+  fillDuel(match, s.lord, rival.army);
   s.reply(match);
 }
 

@@ -48,4 +48,20 @@ void fillBattle(auto& reply, const Battle& battle) {
   fill<state::mount_hero_id>(reply, battle.enemyGenerals);
 }
 
+// The two sides of a ball duel. Whatever the lord's strength, a handful of goals decides, so that his play
+// does.
+void fillDuel(auto& reply, const Lord& lord, const Army& enemy) {
+  constexpr int kLeastTroops = 1000;
+  constexpr int kDefence = 2000;
+  const int troops = std::max(kLeastTroops, lord.army.troops());
+  for (int i = 0; i < Army::kCampSeats; ++i)
+    reply.template set<state::sports_enemy_hero>(i, enemy.seats[i].general);
+  fill<state::sports_self_troops>(reply, troops);
+  fill<state::sports_self_att>(reply, troops / 7);
+  fill<state::sports_self_def>(reply, kDefence);
+  fill<state::sports_enemy_troops>(reply, troops / 100 * lord.world.dice.between(85, 110));
+  fill<state::sports_enemy_att>(reply, troops / 8);
+  fill<state::sports_enemy_def>(reply, kDefence);
+}
+
 }  // namespace practice
