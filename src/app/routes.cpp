@@ -22,6 +22,10 @@
 #include "screens/growth/skills/skill_view.h"
 #include "screens/growth/strengthen/strengthen_view.h"
 #include "screens/shop/holiday/holiday_view.h"
+#include "screens/shop/daily/every_day_view.h"
+#include "screens/shop/gifts/present_view.h"
+#include "screens/shop/holiday/holiday_view.h"
+#include "screens/shop/interior/interior_view.h"
 #include "screens/shop/store/shop_view.h"
 #include "screens/social/chat/full_screen_talk.h"
 #include "screens/social/friends/friend_view.h"
@@ -61,6 +65,9 @@ constexpr Destination kRoutes[] = {
     {Route::Territory, "ManorFightView", scene<events::ManorFightView>},
     {Route::Mountain, "MountainView", scene<events::MountainView>},
     // Shop
+    {Route::Interior, "InteriorView", scene<shop::InteriorView>},
+    {Route::Presents, "PresentView", scene<shop::PresentView>},
+    {Route::DailyTasks, "EveryDayView", scene<shop::EveryDayView>},
     {Route::Shop, "ShopView", scene<shop::ShopView>},
     {Route::Holiday, "HolidayView", scene<shop::HolidayView>},
     // Social

@@ -23,11 +23,12 @@ TEST_F(HubRules, CreatesAndRenames) {
     return novice.ask<reply::CreateLord>(asked).get<state::first_num>();
   };
   const core::Name offered = novice.ask<reply::RandomName>(request::RandomName{}).get<state::first_name>();
+  const int invited = lord.invited;
   EXPECT_EQ(create({"a b"_gb}), -1);
   EXPECT_EQ(create({lord.name}), 0);
   EXPECT_EQ(create({offered, "nobody"}), 2);
   EXPECT_EQ(create({offered, lord.inviteCode, 2}), 1);
-  EXPECT_EQ(lord.invited, 1);
+  EXPECT_EQ(lord.invited, invited + 1);
   const auto hub = novice.ask<reply::Hub>(request::LordSummary{});
   EXPECT_EQ(hub.get<state::name>(), offered);
   EXPECT_EQ(server.world().catalogue.good(hub.get<state::hero>()[0]).faction(), core::Faction::Wu);

@@ -11,6 +11,9 @@ void addFeatures(Zone& zone) {
   addMessageRules(zone);
   addFriendRules(zone);
   addHubRules(zone);
+  addInteriorRules(zone);
+  addGiftPackRules(zone);
+  addDailyTaskRules(zone);
   addShopRules(zone);
   addHolidayRules(zone);
   addBagRules(zone);

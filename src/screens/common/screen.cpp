@@ -90,7 +90,7 @@ std::optional<Route> Screen::tabAt(Point at) const {
 
 bool Screen::tapBottomBar(Point at) {
   const std::optional<Route> tab = tabAt(at);
-  if (!tab || tab == bar_.own_tab) return tab.has_value();
+  if (!tab || (tab == bar_.own_tab && !bar_.own_tab_leaves)) return tab.has_value();
   if (exit_ != Exit::Quiet) {
     leaveFor(*tab);
   } else {

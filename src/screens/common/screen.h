@@ -35,6 +35,7 @@ struct ScreenOptions {
 struct BottomBarOptions {
   int z = 5;
   std::optional<Route> own_tab;  // highlighted, and does nothing
+  bool own_tab_leaves = false;   // unless this is set
   float edge = 720;              // taps below this line belong to the bar
 };
 

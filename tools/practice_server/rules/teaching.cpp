@@ -45,7 +45,7 @@ void addTeachingRules(Zone& zone) {
     s.lord.army.seats.front().equipment.front() = s.lord.army.add(core::kTeachingWeapon).id;
   });
   zone.onTeaching(Stage::ThirdOrder, [](Session& s) {
-    order(s.lord, {item::kRations, 20000});
+    order(s.lord, {item::kRations, core::kTeachingHarvest});
     s.lord.give({item::kLargeGeneralExp});  // The next scene feeds it to the general.
   });
   zone.onTeaching(Stage::BattleWon, [](Session& s) {

@@ -154,6 +154,7 @@ void startVeteran(Lord& lord) {
   lord.money = 8800;
   lord.food = 500'000;
   lord.exploit = 20'000;
+  lord.invited = 3;
 
   // The last attack seat stays empty, to be filled.
   Quartermaster quartermaster(lord);

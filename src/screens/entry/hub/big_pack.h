@@ -1,6 +1,7 @@
 // The way to the gift pages and to the gift code, once the new player's tasks are over.
 #pragma once
 
+#include "core/rules/gift_packs.h"
 #include "screens/entry/hub/hub_panel.h"
 
 namespace screens::entry {
@@ -16,7 +17,7 @@ class BigPack : public HubPanel {
   void onScreenTap(Point at) override;
 
  private:
-  enum class GiftPage { Invitation, Recharge, RechargeEvent };
+  using GiftPage = core::GiftPage;
 
   bool idle() const { return !hub.busy() && !above_; }
   void openGifts(GiftPage page);
