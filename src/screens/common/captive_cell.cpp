@@ -66,7 +66,7 @@ void CaptiveCell::addAction(const CaptiveOptions& options) {
   const bool ripe = options.stage == Stage::Ripe;
   const Callback action = ripe ? options.on_ripe : options.on_working;
   add<CaptionedButton>(
-      {75, 28}, Face{ripe ? face::kRow.normal : face::kRow.pressed, face::kRow.pressed},
+      {75, 28}, face::kRow.litIf(ripe),
       options.stage == Stage::Working ? "Button/gongzuozhong.png" : options.ripe_caption,
       action ? action : [] {}, Point{0, 7})
       .setEnabled(options.stage != Stage::Guarded);

@@ -21,6 +21,8 @@ int defenceAt(int level) { return core::saturate(20 * int64_t{level} + 50); }
 
 }  // namespace
 
+bool levelRose() { return state::isup == 1; }
+
 int powerGainedAt(int level) { return powerAt(level) - powerAt(core::saturatingSub(level, 1)); }
 
 void announceUnlock(Node& screen, int level, int z) {

@@ -5,6 +5,9 @@
 
 namespace screens {
 
+// Whether the last battle or task raised the level, and that has yet to be shown.
+bool levelRose();
+
 // The combat power that reaching this level adds.
 int powerGainedAt(int level);
 

@@ -33,14 +33,14 @@ LordHeader::LordHeader() : gauges_(add()), values_(add({0, 0, 1})) {
   values_.addSprite("Background/reserve2.png", {240, 678});
 }
 
-void LordHeader::refresh() {
+void LordHeader::refresh(GaugeStarts starts) {
   const int needed = core::experienceNeeded(state::level);
   const int most_energy = core::mostEnergy(state::level);
 
   gauges_.removeChildren();
   addGauge({125, 663}, -5, 114, state::_exp, needed);
-  addGauge({400, 694}, 292, 81, state::task, most_energy);
-  addGauge({400, 660}, 292, 81, state::battle, core::kMostStamina);
+  addGauge({400, 694}, starts.energy, 81, state::task, most_energy);
+  addGauge({400, 660}, starts.stamina, 81, state::battle, core::kMostStamina);
 
   values_.removeChildren();
   values_.addAtlas(state::level, font::kLevel, centred(40, 679));

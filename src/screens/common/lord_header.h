@@ -19,12 +19,18 @@ class ResourceBar : public Node {
   Node& power_ = add({0, 0, 1});
 };
 
+// Where the fills of these two gauges stand when they are empty.
+struct GaugeStarts {
+  float energy = 292;
+  float stamina = 292;
+};
+
 // Level, name, experience, tokens, energy and stamina. It shows a placeholder until it is first refreshed.
 class LordHeader : public Node {
  public:
   LordHeader();
 
-  void refresh();
+  void refresh(GaugeStarts starts = {});
 
  private:
   void addGauge(Point centre, float empty_x, float travel, int value, int most);

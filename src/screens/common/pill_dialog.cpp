@@ -12,7 +12,6 @@ using request::PillOrder;
 constexpr int kPriority = kMenuPriority - 1;
 constexpr TextStyle kText{.size = 16, .color = kBlack};
 constexpr Face kBuyFace{"Button/bt_purple.png", face::kRow.pressed};
-constexpr Point kCaptionLift{0, 8};
 
 struct Offer {
   std::string_view picture;
@@ -69,12 +68,13 @@ void PillDialog::refresh() {
   rows_.removeChildren();
   for (const Pill pill : {Pill::Small, Pill::Large}) {
     const Offer offer = offerOf(options_.kind, pill);
-    const Face use_face{offer.owned > 0 ? face::kRow.normal : face::kRow.pressed, face::kRow.pressed};
     Node& row = rows_.add({0, pill == Pill::Small ? 0 : -120});
     row.add<CaptionedButton>(
-        {0, 70}, use_face, "Button/shiyong.png", [=, this] { UseIsPressed(pill); }, kCaptionLift);
+        {0, 70}, face::kRow.litIf(offer.owned > 0), "Button/shiyong.png", [=, this] { UseIsPressed(pill); },
+        CaptionedButton::kWellRaised);
     row.add<CaptionedButton>(
-        {140, 70}, kBuyFace, "Button/goumai.png", [=, this] { BuyIsPressed(pill); }, kCaptionLift);
+        {140, 70}, kBuyFace, "Button/goumai.png", [=, this] { BuyIsPressed(pill); },
+        CaptionedButton::kWellRaised);
     row.addSprites({{"Thing/task_tou.png", {-60, 20}},
                     {"Thing/thing_money.png", {-30, 20}},
                     {offer.picture, {-140, 80}},

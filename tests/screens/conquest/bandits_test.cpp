@@ -106,6 +106,39 @@ TEST_F(BanditLairs, BeatingTheLeaderClearsTheLair) {
   EXPECT_TRUE(shows("jiaoni_huijun"));
 }
 
+TEST_F(BanditLairs, AHungryLordMarchesAllTheWayToTheLeadersPrize) {
+  start();
+  server().lord().food = 0;
+  enterFirstLair();
+  tap(marchButton(0));
+  tap("Button/shiyong2.png");
+
+  // Whatever a step brings: a scroll, a battle, a gift, a card.
+  const auto collect = [&] {
+    for (int round = 0; round < 2; ++round) {
+      game().wait(3.5);
+      waitUntil([&] { return !game().peek().shows("悍匪"); });
+      if (shows("我军获得了")) tap(kCardButton);
+      if (shows("Button/lingjiang.png")) tap("Button/lingjiang.png");
+    }
+  };
+  for (const int step : {0, 0, 0, 1, 2}) {
+    tap(marchButton(step));
+    collect();
+  }
+  scrollToEnd();
+  tap({kLeader.x, kLeader.y - 140});
+  collect();
+
+  tap(kLeader);
+  EXPECT_TRUE(shows("悍匪"));
+  waitFor("Thing/baoxiang.png");
+  tap("Button/lingjiang.png");
+  EXPECT_TRUE(shows("我军获得了"));
+  tap(kCardButton);
+  EXPECT_TRUE(shows("zaicijinru"));
+}
+
 TEST_F(BanditLairs, OnlyTheFirstMarchIsClaimedBeforeTheArmyIsBack) {
   enterFirstLair();
   answerMarches(

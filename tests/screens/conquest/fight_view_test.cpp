@@ -64,8 +64,10 @@ class Conquest : public Journey {
   }
 };
 
-TEST_F(Conquest, AttacksThroughTruceReplayLevelUpAndReport) {
-  state::isplayaction = true;
+class ConquestAttack : public Conquest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConquestAttack, GoesThroughTruceLevelUpAndReportToACaptive) {
+  const bool animated = state::isplayaction = GetParam();
   lord().extendTruce(3780);
   lord().exp = lord().expNeeded() - 1;
   startOn("FightView");
@@ -84,10 +86,13 @@ TEST_F(Conquest, AttacksThroughTruceReplayLevelUpAndReport) {
 
   attack();
   EXPECT_EQ(lord().truceLeft(), 0);
-  tap(kHubTab);
-  back();
-  ASSERT_EQ(screen(), "FightView");
-  shot("replay");
+  ASSERT_EQ(game().peek().shows("可在设置中关闭战斗动画"), animated);
+  if (animated) {
+    tap(kHubTab);
+    back();
+    ASSERT_EQ(screen(), "FightView");
+    shot("replay");
+  }
 
   waitFor("Background/up.png");
   EXPECT_TRUE(shows("260/260"));
@@ -100,12 +105,21 @@ TEST_F(Conquest, AttacksThroughTruceReplayLevelUpAndReport) {
   EXPECT_TRUE(shows("Title/zhandouxinxi.png"));
   shot("report");
   tap({450, 100});
+
+  answerWith<reply::Capture, state::figf_win, request::SeizeCaptive>(1);
+  tap("Button/fulu.png");
+  tap({240, 270});
+  EXPECT_EQ(lastTip(), "恭喜主公,我们快去俘虏营看看吧!");
+  tap("Button/fanhui.png");
+
   tap("Button/zaifa.png");
   EXPECT_TRUE(shows(" 1次!"));
   tap("Button/fanhui.png");
   tap(kCloseCorner);
   EXPECT_EQ(screen(), "MainView");
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleAnimation, ConquestAttack, testing::Bool());
 
 TEST_F(Conquest, TakesOneCaptiveAfterAVictory) {
   weakling().capture(rival(6));
@@ -211,6 +225,37 @@ TEST_F(Conquest, BuysAndUsesAStaminaPill) {
   tap({240, 330});
   EXPECT_TRUE(shows("5/10"));
   EXPECT_TRUE(shows("获胜时:"));
+}
+
+TEST_F(Conquest, PillsOfferedWithNoTargetLeadBackToTheList) {
+  startOn("FightView");
+  for (state::Flag* offer : {&state::FightView10, &state::TaskView3}) {
+    *offer = true;
+    settle();
+    EXPECT_TRUE(shows("丸快速回复"));
+    tap({433, 208});
+    EXPECT_TRUE(shows("Button/shuaxin.png"));
+  }
+}
+
+TEST_F(Conquest, TheListKeepsItsPlaceUnderACardButNotUnderACamp) {
+  const std::string first = core::a2u(campOwner().name);
+  startOn("FightView");
+  drag({240, 690}, {240, 310});
+  tap({240, 680});
+  tap("Button/fanhui.png");
+  EXPECT_FALSE(shows(first));
+
+  server().zone().on<request::CaptiveCamp>([](Session& s) {
+    reply::TargetCamp camp;
+    camp.set<state::friendm_name>(0, "甲"_gb);
+    s.reply(camp);
+  });
+  tap({240, 680});
+  tap("Button/toudiao.png");
+  tap(kCloseCorner);
+  tap("Button/fanhui.png");
+  EXPECT_TRUE(shows(first));
 }
 
 TEST_F(Conquest, TooFewIngotsForAPillSendNoOrder) {

@@ -63,6 +63,24 @@ TEST_F(CityTasks, RefusesWhatIsFinishedOrNotYetOpen) {
   EXPECT_EQ(sent(), 0);
 }
 
+TEST_F(CityTasks, AWonBattleInTheFinalTaskLeadsToTheNextCity) {
+  start();
+  campaign().done = {30, 25, 20, 15, 10, 0};
+  server().zone().on<request::RunCityTask>([](practice::Session& s) {
+    s.reply(practice::with<reply::DoCityTask, state::task_id, state::task_hero>(5, kGeneral));
+  });
+  startOn("TaskView");
+  scrollToEnd();
+  tap(kLastTask);
+  waitFor("流匪");
+  waitUntil([&] { return !game().peek().shows("流匪"); });
+  EXPECT_TRUE(shows("仰慕主公已久"));
+  tap(kCardButton);
+  EXPECT_TRUE(shows("Button/yijing3.png"));
+  tap(kFirstTask);
+  EXPECT_EQ(sent(), 2);
+}
+
 TEST_F(CityTasks, TheFinalTaskLeadsToTheNextCity) {
   start();
   campaign().done = {30, 25, 20, 15, 10, 0};

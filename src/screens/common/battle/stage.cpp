@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state/lord.h"
+#include "screens/common/result_scroll.h"
 
 namespace screens::battle {
 namespace {
@@ -77,8 +78,8 @@ Effect effectOf(const Turn& turn, Plan::Kind kind) {
   for (const SkillFamily& later : kSkillFamilies) {
     if (later.first <= turn.skill) family = &later;
   }
-  return {family->skill_name, family->skill_music2,
-          kind == Plan::Kind::Staged ? turn.skill - family->first + 1 : 1};
+  const int skill_name2 = turn.skill - family->first + 1;
+  return {family->skill_name, family->skill_music2, kind == Plan::Kind::Staged ? skill_name2 : 1};
 }
 
 Action shake() {
@@ -104,9 +105,8 @@ Stage::Stage(Plan plan, StageOptions options) : plan_(std::move(plan)), options_
     addLabel("可在设置中关闭战斗动画", {.size = 18, .color = {166, 166, 166}}, {240, 18, kCards});
   }
 
-  Armature& intro = addArmature("juanzhou", "", {kScreenCentre, kEffects});
-  intro.removeWhenDone();
-  intro.play(plan_.kind == Plan::Kind::Staged ? "5" : "11", [this] { Fight(); });
+  showScroll(*this, plan_.kind == Plan::Kind::Staged ? Scroll::BanditsAppear : Scroll::BattleBegins, kEffects,
+             [this] { Fight(); });
 }
 
 void Stage::addHost(Side side, std::string_view name) {
@@ -140,14 +140,18 @@ void Stage::Fight() {
   const float advance = kSides[sideOf(turn.place)].advance;
   cards_[turn.place]->setZ(kActor);
   cards_[turn.place]->run(act::sequence(
-      {act::jumpBy(0.8, {0, advance}, advance, 3), act::call([this, &turn] { stepBack(turn); })}));
+      {act::jumpBy(0.8, {0, advance}, advance, 3), act::call([this, &turn] { Fight1(turn); })}));
   showMove(turn);
   if (turn.damage) showDamage(opposite(sideOf(turn.place)), *turn.damage);
 }
 
-void Stage::stepBack(const Turn& turn) {
+void Stage::Fight1(const Turn& turn) {
+  cards_[turn.place]->run(act::rotateBy(0.3, 360));
+  Fight2(turn);
+}
+
+void Stage::Fight2(const Turn& turn) {
   Node& card = *cards_[turn.place];
-  card.run(act::rotateBy(0.3, 360));
   card.run(act::moveBy(0.3, {0, -kSides[sideOf(turn.place)].advance}));
   if (turn.relief) lineUp(*turn.relief, 2);
   after(0.5, [this, &card] {
@@ -192,7 +196,8 @@ void Stage::showEnding() {
   if (plan_.ending == Ending::Rout) {
     addEffect("miaosha", "1", {kBannerAt, kNumbers});
   } else {
-    addEffect("juanzhou", plan_.ending == Ending::Victory ? "16" : "17", {kBannerAt, kNumbers});
+    showScroll(*this, plan_.ending == Ending::Victory ? Scroll::Victory : Scroll::Defeat, kNumbers)
+        .setPosition(kBannerAt);
   }
   play(plan_.won ? sound::kVictory : sound::kDefeat);
   if (options_.on_ending) options_.on_ending();

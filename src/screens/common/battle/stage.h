@@ -33,8 +33,10 @@ class Stage : public Node {
   void lineUp(const Lineup& lineup, Seconds fade);
   void addEffect(std::string_view name, std::string_view movement, Place place);
 
+  // The three steps of a turn: the blow, the spin, and the step back.
   void Fight();
-  void stepBack(const Turn& turn);
+  void Fight1(const Turn& turn);
+  void Fight2(const Turn& turn);
   void showMove(const Turn& turn);
   void showDamage(Side struck, int damage);
   void showEnding();

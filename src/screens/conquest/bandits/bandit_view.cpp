@@ -50,6 +50,7 @@ void BanditView::askForLairs() { ask(request::BanditLairs{}, state::BanditView1)
 
 void BanditView::myUpdate() {
   if (answered(state::BanditView1)) onLairs();
+  ++ticks;
   if (!overview_) return;
   if (answered(state::BanditView2)) onEntry();
   if (answered(state::BanditView3) && steps_) onStep();
@@ -72,12 +73,12 @@ void BanditView::onEntry() {
   if (!state::band_yorn) return;
   steps_.remove();
   steps_ = open<LairSteps>(
-      10, showlair(), [this](int step) { GoIsPressed(step); }, [this] { XIsPressed(); });
+      kStepsZ, showlair(), [this](int step) { GoIsPressed(step); }, [this] { XIsPressed(); });
   setMode(Mode::Inside);
 }
 
 void BanditView::countDown() {
-  if (++ticks < kTicksPerSecond) return;
+  if (ticks < kTicksPerSecond) return;
   ticks = 0;
   for (int& seconds : state::band_time) {
     if (seconds > 0) --seconds;
@@ -101,25 +102,25 @@ void BanditView::EnterIsPressed() {
     case Locked: play(sound::kError); break;
     case Free:
     case FreeUnderWay:
-    case PaidUnderWay: enter(); break;
-    default: askToPay();
+    case PaidUnderWay: Enter2IsPressed(); break;
+    default: showmenubt2();
   }
 }
 
-void BanditView::askToPay() {
+void BanditView::showmenubt2() {
   const int cost = core::reentryCost(showlair());
   if (state::food < cost) return refuse(fmt::format("军粮不足,需要军粮{}", cost));
   play(sound::kClick);
   overview_->setStripTouchable(false);
   dialog_ = open<ReentryDialog>(
-      6, cost, [this] { enter(); },
+      kReentryZ, cost, [this] { Enter2IsPressed(); },
       [this] {
         play(sound::kClick);
         setMode(Mode::Overview);
       });
 }
 
-void BanditView::enter() {
+void BanditView::Enter2IsPressed() {
   play(sound::kClick);
   setMode(Mode::Overview);
   ask(request::EnterLair{showlair()}, state::BanditView2);
@@ -141,8 +142,8 @@ void BanditView::onTap(Point at) {
 
 void BanditView::onBackKey() {
   if (bandmode_ == Mode::Battle) return;
-  play(music::kCity);
   leaveFor(Route::Hub);
+  play(music::kCity);
 }
 
 }  // namespace screens::conquest

@@ -14,6 +14,7 @@ class BanditView : public Screen {
 
  private:
   enum class Mode { Overview, Inside, Reward, Granary, Gift, Battle };
+  enum Layer { kReentryZ = 6, kStepsZ = 10, kGiftZ = 14, kGranaryZ = 15, kRewardZ = 20 };
 
   void onShown() override;
   void myUpdate() override;
@@ -29,8 +30,8 @@ class BanditView : public Screen {
   void countDown();
   void askForLairs();
   void EnterIsPressed();
-  void askToPay();
-  void enter();
+  void showmenubt2();
+  void Enter2IsPressed();
   void XIsPressed();
 
   // marches.cpp

@@ -9,7 +9,7 @@ constexpr TextStyle kText{.size = 16, .color = kBlack};
 
 void addJadeButton(Node& dialog, std::string_view caption, Point at, Callback on_press) {
   dialog.add<CaptionedButton>(at, Face{"Button/bt6_nor.png", "Button/bt6_pre.png"}, caption,
-                              std::move(on_press), Point{0, 8});
+                              std::move(on_press), CaptionedButton::kWellRaised);
 }
 
 }  // namespace

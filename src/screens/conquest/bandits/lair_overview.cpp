@@ -74,8 +74,8 @@ void LairOverview::showmenubt() {
   const StateLook look = lookOf(showlair_);
   details_
       .add<CaptionedButton>({240, 132}, Face{look.button, "Button/bt4_pre.png"}, look.caption, on_enter_,
-                            Point{0, 8})
-      .setOpacity(look.tab == PlaceTab::Open ? 1 : 0.55);
+                            CaptionedButton::kWellRaised)
+      .setOpacity(look.tab == PlaceTab::Open ? 1 : kUnlitOpacity);
 }
 
 void LairOverview::showCountdown() {

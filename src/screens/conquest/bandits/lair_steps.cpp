@@ -70,7 +70,7 @@ void LairSteps::buildMarch(Node& cell, int step) {
   if (done >= required) {
     for (const int x : {21, 59, 97, 135, 173}) cell.addSprite("Thing/plan.png", corner(x, 48));
   }
-  cell.addAtlas(fmt::format("{}/{}", done, required), font::kOther, corner(88, 49));
+  cell.addAtlas(fmt::format("{}/{}", done, required), font::kOther, corner(88, 50));
 
   cell.addSprite("Thing/tou19126.png", corner(15, 15));
   states_[step] = cell.addLabel(marchState(step), {.size = 18}, corner(40, 17));

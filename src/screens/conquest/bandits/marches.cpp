@@ -103,9 +103,9 @@ void BanditView::tellRations() {
 void BanditView::showd() {
   resources_.refresh();
   setMode(Mode::Reward);
-  dialog_ = open<RewardCard>(20, RewardOptions{.source = RewardSource::Lair,
-                                               .close = [this] { SureIsPressed(); },
-                                               .silent = wonEquipment() && state::isplayaction});
+  dialog_ = open<RewardCard>(kRewardZ, RewardOptions{.source = RewardSource::Lair,
+                                                     .close = [this] { SureIsPressed(); },
+                                                     .silent = wonEquipment() && state::isplayaction});
 }
 
 void BanditView::SureIsPressed() {
@@ -118,7 +118,7 @@ void BanditView::SureIsPressed() {
 void BanditView::showd2() {
   setMode(Mode::Granary);
   dialog_ = open<GranaryDialog>(
-      15, [this] { useGranary(); },
+      kGranaryZ, [this] { useGranary(); },
       [this] {
         play(sound::kClick);
         setMode(Mode::Inside);
@@ -140,7 +140,7 @@ void BanditView::showd3() {
   play(sound::kGotGeneral);
   resources_.refresh();
   setMode(Mode::Gift);
-  dialog_ = open<LairGiftDialog>(14, bandstep_ == kFinalStage, [this] { GetGiftPressed(); });
+  dialog_ = open<LairGiftDialog>(kGiftZ, bandstep_ == kFinalStage, [this] { GetGiftPressed(); });
 }
 
 void BanditView::GetGiftPressed() {

@@ -14,8 +14,9 @@ void addPlaceTab(Node& cell, std::string_view place, PlaceTab look) {
 }
 
 void addGoButton(Node& row, bool lit, std::string_view caption, Callback on_press) {
-  row.add<CaptionedButton>({340, 50}, face::kRow.litIf(lit), caption, std::move(on_press), Point{0, 8})
-      .setOpacity(lit ? 1 : 0.55);
+  row.add<CaptionedButton>({340, 50}, face::kRow.litIf(lit), caption, std::move(on_press),
+                           CaptionedButton::kWellRaised)
+      .setOpacity(lit ? 1 : kUnlitOpacity);
 }
 
 void addRowTitle(Node& row, std::string_view text, Point at) {
@@ -25,8 +26,9 @@ void addRowTitle(Node& row, std::string_view text, Point at) {
 void addRowProgress(Node& row, int done, int required) {
   constexpr int kLength = 190;
   row.addSprite("Thing/yellow.png", {19, 46, 0, anchor::kBottomLeft});
+  if (done <= 0) return;
   row.addSprite("Thing/plan2.png", {21, 48, 0, anchor::kBottomLeft})
-      .setScale(Point{std::clamp(done, 0, required) * kLength / required, 1});
+      .setScale(Point{std::min(done, required) * kLength / required, 1});
 }
 
 battle::Plan planSkirmish(bool won, std::string_view leader) {

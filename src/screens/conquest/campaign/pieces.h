@@ -7,6 +7,7 @@
 namespace screens::conquest {
 
 constexpr int kSkirmishZ = 30;
+constexpr float kUnlitOpacity = 0.55F;
 
 // Each value is the digit in the name of the tab's picture.
 enum class PlaceTab { Open = 1, Finished, Shown, Closed };

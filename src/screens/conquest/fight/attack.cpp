@@ -17,8 +17,6 @@ namespace {
 constexpr int kStageZ = 10;
 constexpr int kUnlockZ = 100;
 
-bool levelRose() { return state::isup == 1; }
-
 }  // namespace
 
 Gains FightView::gains() const {
@@ -45,7 +43,7 @@ void FightView::UpIsPressed1() {
 }
 
 void FightView::finghttruce() {
-  if (!attacking()) return;
+  if (!heedsTarget()) return;
   play(sound::kBadLuck);
   openPanel<TrucePanel>(Mode::Truce, state::figq_p_food, pressing(&FightView::UpIsPressed1),
                         pressing(&FightView::SureIsPressed));

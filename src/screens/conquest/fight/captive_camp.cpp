@@ -78,8 +78,7 @@ StealPopup::StealPopup(int rations, const Callback& close) {
   const std::string_view failure = rations < 0 ? "已无可偷取的余粮!" : "被守备部队发现,我军狼狈逃窜!";
   addLabel(stolen ? "我军悄无声息,偷得军粮,调头就跑!" : failure, kNote, {0, 73});
   addSigned(*this, '+', std::max(rations, 0), onScreen(225, 435));
-  const std::string_view cross = stolen ? "Button/thing_x.png" : "Button/thing_xl.png";
-  addButton(cross, cross, {196, 139}, close);
+  addOutcomeCross(*this, stolen, {196, 139}, close);
   addDialogButton(*this, "Button/queding.png", {0, -26}, close);
 }
 

@@ -8,6 +8,8 @@
 namespace screens::conquest {
 namespace {
 
+constexpr int kScrollZ = 50;
+
 enum CaptureResult { kEscaped = 0, kTaken = 1, kAlreadyOurs = 3 };
 
 }  // namespace
@@ -20,6 +22,7 @@ void FightView::UpIsPressed3() {
     core::send(request::Revolt{target().name});
     showtip("恭喜主公,我军反抗成功并带走了辛苦劳作的粮草!");
     state::figf_tag = -1;
+    list_->rewind();
     return returnToList();
   }
   if (capturedone_) return refuse("已抓过对方的俘虏啦,暂时不能继续抓哦!");
@@ -31,8 +34,8 @@ void FightView::UpIsPressed3() {
 }
 
 void FightView::captrue() {
-  if (fightmode_ == Mode::Result)
-    capture_ = openPanel<CapturePanel>(Mode::Capture, pressing(&FightView::SureIsPressed));
+  if (!result_ || !heedsTarget()) return;
+  capture_ = openPanel<CapturePanel>(Mode::Capture, pressing(&FightView::SureIsPressed));
 }
 
 void FightView::tapCandidate(Point at) {
@@ -52,7 +55,7 @@ void FightView::onCapture() {
       play(sound::kFeed);
       core::store(state::figz_slavenum, chosentarget_, std::max(target().captives, 1) - 1);
       showtip("恭喜主公,我们快去俘虏营看看吧!");
-      showScroll(*this, Scroll::Captured, 50);
+      showScroll(*this, Scroll::Captured, kScrollZ);
       return capture_->showTaken(capturerow_);
     case kAlreadyOurs: return refuse("主公,对方已经是我军的俘虏啦!");
     case kEscaped:
@@ -74,7 +77,7 @@ void FightView::askForCamp() { ask(request::CaptiveCamp{target().name}, state::F
 
 void FightView::finghtsteal() {
   refreshHeader();
-  if (fightmode_ != Mode::Card && !camp_) return;
+  if (!heedsTarget()) return;
   if (state::friendm_name[0].empty()) {
     refuse("对方当前没有俘虏!");
     if (fightmode_ == Mode::Steal) return reopenCard();
@@ -108,8 +111,8 @@ void FightView::ButUpIsPressed(int slot) {
 
 void FightView::finghtsteale() {
   refreshHeader();
-  if (!camp_) return;
-  camp_->hide();
+  if (!heedsTarget()) return;
+  if (camp_) camp_->hide();
   play(state::gett_food > 0 ? sound::kVictory : sound::kDefeat);
   if (state::gett_food < 0) showtip("主公,对方的粮食已被收获了!");
   openPanel<StealPopup>(Mode::Steal, state::gett_food, pressing(&FightView::SureIsPressed));

@@ -38,7 +38,7 @@ void FightView::onShown() {
 void FightView::refreshHeader() {
   if (state::isteach) state::money = 0;
   resources_.refresh();
-  header_.refresh();
+  header_.refresh({.energy = 294, .stamina = 294});
 }
 
 // Closes the panel of the mode before, and shows those that outlast a mode only where they belong.
@@ -46,15 +46,17 @@ void FightView::setMode(Mode mode) {
   fightmode_ = mode;
   panel_.remove();
 
-  const bool in_camp = mode == Mode::Camp || mode == Mode::Steal || mode == Mode::EnergyPills;
-  if (!in_camp) camp_.remove();
-  if (camp_) camp_->setScrolls(mode == Mode::Camp);
-  title_.setPicture(in_camp ? "Title/toudiaojunliang.png" : "Title/zhengfa.png");
-  list_->setVisible(!in_camp);
+  if (mode != Mode::Camp && mode != Mode::Steal && mode != Mode::EnergyPills) camp_.remove();
+  if (camp_) {
+    camp_->setScrolls(mode == Mode::Camp);
+    list_->rewind();
+  }
+  title_.setPicture(camp_ ? "Title/toudiaojunliang.png" : "Title/zhengfa.png");
+  list_->setVisible(!camp_);
   list_->setChoosing(mode == Mode::List);
 
   if (!result_) return;
-  result_->setVisible(mode == Mode::Result || mode == Mode::LevelUp);
+  result_->setVisible(mode == Mode::Replay || mode == Mode::Result || mode == Mode::LevelUp);
   result_->setTouchable(mode == Mode::Result && !state::isteach);
 }
 
@@ -118,11 +120,10 @@ void FightView::returnToList() {
 void FightView::onPills(PillKind kind) {
   const bool stamina = kind == PillKind::Stamina;
   const Mode mode = stamina ? Mode::StaminaPills : Mode::EnergyPills;
-  const bool offered = stamina ? attacking() : fightmode_ == Mode::Camp;
   if (fightmode_ == mode) {
     announcePillBought();
     closePills();
-  } else if (offered) {
+  } else if (fightmode_ != Mode::Replay) {
     openPanel<PillDialog>(mode, *this,
                           PillOptions{.kind = kind, .close = pressing(&FightView::SureIsPressed)});
   }
@@ -136,8 +137,9 @@ void FightView::onPillUsed(PillKind kind) {
 
 void FightView::closePills() {
   refreshHeader();
-  if (fightmode_ == Mode::StaminaPills) reopenCard();
-  if (fightmode_ == Mode::EnergyPills) setMode(Mode::Camp);
+  if (fightmode_ != Mode::StaminaPills && fightmode_ != Mode::EnergyPills) return;
+  if (camp_) return setMode(Mode::Camp);
+  heedsTarget() ? reopenCard() : returnToList();
 }
 
 void FightView::onRelease(const Touch& touch) {
@@ -152,7 +154,10 @@ void FightView::onTap(Point at) {
     play(sound::kPage);
     return reopenCard();
   }
-  if (tapBottomBar(at)) return;
+  if (tapBottomBar(at)) {
+    if (tabAt(at) != Route::Conquest) setBusy(true);
+    return;
+  }
   if (idleIn(Mode::Capture) && CapturePanel::kRows.contains(at)) tapCandidate(at);
   if (list_) list_->noteRelease(at);
 }

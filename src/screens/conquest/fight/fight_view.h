@@ -96,7 +96,8 @@ class FightView : public Screen {
   void concludeLesson();
 
   bool idleIn(Mode mode) const { return fightmode_ == mode && !busy(); }
-  bool attacking() const { return fightmode_ == Mode::Card || fightmode_ == Mode::Truce; }
+  // A reply about the target opens nothing when none is chosen, nor over a battle.
+  bool heedsTarget() const { return chosentarget_ >= 0 && fightmode_ != Mode::Replay; }
   Target target() const { return Target::inRow(chosentarget_); }
   Gains gains() const;
   Callback pressing(void (FightView::*handler)()) { return std::bind_front(handler, this); }
@@ -107,7 +108,7 @@ class FightView : public Screen {
   Guide& guide_ = add<Guide>(Guide::kUsualPlace);
   Ref<TargetList> list_;  // from the first reply on
   Ref<Panel> panel_;      // the mode's own, which goes with it
-  Ref<Panel> result_;     // kept under the report, the capture panel and the level-up
+  Ref<Panel> result_;     // outlasts the replay, the report, the capture panel and the level-up
   Ref<CaptiveCamp> camp_;
   Ref<CapturePanel> capture_;
 

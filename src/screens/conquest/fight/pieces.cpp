@@ -10,6 +10,11 @@ void addVersus(Node& panel, const Target& target, int y, std::string_view mark) 
   panel.addLabel(a2u(target.name), kNote, {30, y, 0, anchor::kLeft});
 }
 
+void addOutcomeCross(Node& panel, bool success, Point at, Callback close) {
+  const std::string_view cross = success ? face::kClose.normal : "Button/thing_xl.png";
+  panel.addButton(cross, cross, at, std::move(close));
+}
+
 void addSigned(Node& parent, char sign, int amount, Point at, Point pivot) {
   parent.addAtlas(fmt::format("{}{}", sign, amount), font::kCounter, {at, 1, pivot});
 }

@@ -36,9 +36,9 @@ PreviewCard::PreviewCard(const Target& target, const Gains& gains, int lossfood,
            {.size = 16, .color = kBlack, .fit = 410}, {onScreen(240, 410), 0, anchor::kTop});
 
   addCloseButton(*this, {195, 199}, actions.close);
-  add<CaptionedButton>({-142.5, -81}, kWideButton, "Button/zhengfa.png", actions.attack);
-  add<CaptionedButton>({0, -81}, kWideButton, "Button/toudiao.png", actions.steal);
-  add<CaptionedButton>({142.5, -81}, kWideButton, "Button/fanhui.png", actions.close);
+  add<CaptionedButton>({-142.5, -81}, face::kWide, "Button/zhengfa.png", actions.attack);
+  add<CaptionedButton>({0, -81}, face::kWide, "Button/toudiao.png", actions.steal);
+  add<CaptionedButton>({142.5, -81}, face::kWide, "Button/fanhui.png", actions.close);
 }
 
 }  // namespace screens::conquest

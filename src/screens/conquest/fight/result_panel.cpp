@@ -9,7 +9,6 @@ namespace screens::conquest {
 namespace {
 
 constexpr int kDefeated = -1;
-constexpr Point kCaptionLift{0, 8};
 
 std::string nameWithElement(const core::Good& good) {
   return fmt::format("{}({})", good.name(), core::elementName(good.element()));
@@ -23,16 +22,16 @@ ResultPanel::ResultPanel(const Target& target, const Gains& gains, int lossfood,
     : Panel({.priority = kMenuPriority - 1}) {
   if (attackWon()) {
     showVictory(target, gains);
-    add<CaptionedButton>({0, -81}, kWideButton, target.is_master ? "Button/fankang.png" : "Button/fulu.png",
-                         actions.capture, kCaptionLift);
+    add<CaptionedButton>({0, -81}, face::kWide, target.is_master ? "Button/fankang.png" : "Button/fulu.png",
+                         actions.capture, CaptionedButton::kWellRaised);
   } else {
     showDefeat(target, gains, lossfood);
   }
-  const std::string_view cross = attackWon() ? "Button/thing_x.png" : "Button/thing_xl.png";
-  addButton(cross, cross, {195, 199}, actions.close);
-  add<CaptionedButton>({-142.5, -81}, kWideButton, "Button/zaifa.png", actions.again, kCaptionLift);
-  add<CaptionedButton>({142.5, -81}, Face{"Button/bt_purple1.png", kWideButton.pressed},
-                       "Button/xinxichakan.png", actions.report, kCaptionLift);
+  addOutcomeCross(*this, attackWon(), {195, 199}, actions.close);
+  add<CaptionedButton>({-142.5, -81}, face::kWide, "Button/zaifa.png", actions.again,
+                       CaptionedButton::kWellRaised);
+  add<CaptionedButton>({142.5, -81}, Face{"Button/bt_purple1.png", face::kWide.pressed},
+                       "Button/xinxichakan.png", actions.report, CaptionedButton::kWellRaised);
 }
 
 void ResultPanel::showDefeat(const Target& target, const Gains& gains, int lossfood) {

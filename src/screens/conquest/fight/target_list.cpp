@@ -70,7 +70,7 @@ TargetList::TargetList(Screen& screen, std::function<void(int)> on_chosen)
                         [this] { SearchthePress(); });
   searchmenu_.add<CaptionedButton>(
       {149, 137}, Face{"Button/bt3_nor.png", "Button/bt3_pre.png"}, "Button/shuaxin.png",
-      [this] { NewsPress(); }, Point{0, 8});
+      [this] { NewsPress(); }, CaptionedButton::kWellRaised);
   searchmenu_.setTouchable(!state::isteach);
   searchbox_.setTouchable(!state::isteach);
   targettable_.setTouchable(!state::isteach);
@@ -113,7 +113,8 @@ void TargetList::tapRow(int row) {
   const int chosen = kColumns * row + std::clamp<int>(releasex_ / kLordCard.width, 0, kColumns - 1);
   const Target target = Target::inRow(chosen);
   if (!target.exists()) return refuse("当前位置无人可伐!");
-  if (onetarget_ && target.name == state::name) return refuse("主公,我们找到的是自己哦,不能征伐!");
+  const bool myself = target.name == state::name || searchbox_.text() == a2u(state::name);
+  if (onetarget_ && myself) return refuse("主公,我们找到的是自己哦,不能征伐!");
   if (target.inTruce()) return refuse("目标休战中,主公请另伐他人");
   on_chosen_(chosen);
 }

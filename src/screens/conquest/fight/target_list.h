@@ -19,6 +19,8 @@ class TargetList : public Node {
   // Shows what the server has sent.
   void showProposals();
   void showSearchResult();
+  // Back to the first row.
+  void rewind() { targettable_.reload(); }
 
   // While a target is chosen the controls are hidden and the cards take no touches.
   void setChoosing(bool choosing);

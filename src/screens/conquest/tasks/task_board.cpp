@@ -62,7 +62,7 @@ bool TaskBoard::finished(int task) const {
 
 void TaskBoard::followCampaign() {
   if (showcity_ == currentCity()) return tasktable_.refresh();
-  showcity_ = currentCity();
+  selectCurrentCity();
   citytable_.reload();
   citytable_.scrollToCell(showcity_);
   tasktable_.reload();
@@ -98,7 +98,7 @@ void TaskBoard::buildTask(Node& cell, int task) const {
   } else {
     addRowProgress(cell, done, required);
   }
-  cell.addAtlas(fmt::format("{}/{}", done, required), font::kOther, {115, 49, 0, anchor::kBottom});
+  cell.addAtlas(fmt::format("{}/{}", done, required), font::kOther, {115, 50, 0, anchor::kBottom});
 
   const auto addTerm = [&](std::string_view icon, int x, char sign, int amount) {
     cell.addSprite(fmt::format("Thing/thing_{}{}.png", icon, over ? "2" : ""), {x - 42, 25});

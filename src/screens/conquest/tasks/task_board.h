@@ -15,6 +15,8 @@ class TaskBoard : public Node {
 
   bool finished(int task) const;
 
+  // Leaves the cells as they are, until they are next built.
+  void selectCurrentCity() { showcity_ = currentCity(); }
   // Moves on to the current city, unless it is shown already.
   void followCampaign();
   // While a dialog is open, no button is lit.

@@ -14,12 +14,13 @@
 namespace screens::conquest {
 namespace {
 
+constexpr int kUnlockZ = 22;
+
 // In place of a general who joins after a fight.
 constexpr int kFightLost = -1;
 
 bool fought() { return state::task_hero != 0; }
 bool lost() { return state::task_hero == kFightLost; }
-bool levelRose() { return state::isup == 1; }
 
 Scroll drawn() {
   if (fought()) return Scroll::DrawEnemy;
@@ -78,9 +79,10 @@ void TaskView::tellDefeat() {
 
 void TaskView::showd() {
   card_.remove();
-  card_ = open<RewardCard>(9, RewardOptions{.source = RewardSource::CityTask,
-                                            .close = [this] { SureIsPressed(); },
-                                            .silent = levelRose() || (fought() && state::isplayaction)});
+  card_ =
+      open<RewardCard>(kDialogZ, RewardOptions{.source = RewardSource::CityTask,
+                                               .close = [this] { SureIsPressed(); },
+                                               .silent = levelRose() || (fought() && state::isplayaction)});
 }
 
 // The card takes touches even while a fight or the new level is shown over it.
@@ -112,7 +114,7 @@ void TaskView::closefight() {
 
 void TaskView::showLevelUp() {
   play(sound::kLevelUp);
-  announceUnlock(*this, state::level, 22);
+  announceUnlock(*this, state::level, kUnlockZ);
   level_up_.remove();
   level_up_ = open<LevelUpPanel>(LevelUpPanel::kZ, [this] { UpIsPressed(); });
   level_up_->setTouchable(!state::isteach);

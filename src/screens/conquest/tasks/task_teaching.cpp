@@ -28,8 +28,8 @@ void TaskView::tapLesson(Point at) {
     guide_.hidePointer();
     runTask(0);
   } else if (newplayer_teach_step == kGoHome && kHubTab.contains(at)) {
-    play(music::kCity);
     leaveFor(Route::Hub);
+    play(music::kCity);
   }
 }
 
@@ -39,7 +39,7 @@ void TaskView::offerGift() {
   gift_->addSprite("Background/newplayerbag.png", {});
   gift_->add<CaptionedButton>(
       {0, -148}, Face{"Button/bt3_nor.png", "Button/bt3_pre.png"}, "Button/lingqu.png",
-      [this] { NewPressed(); }, Point{0, 8});
+      [this] { NewPressed(); }, CaptionedButton::kWellRaised);
   guide_.say("城池等级提升!快快领取礼包奖励吧!\n记得将【的卢】、【龙慕护心镜】分\n配给将领哦!");
   guide_.point("4", {240, 262});
 }
@@ -51,7 +51,7 @@ void TaskView::NewPressed() {
   state::money = kGiftIngots;
   resources_.refresh();
   newplayer_teach_step = kGoHome;
-  guide_.point("1", {54, 42});
+  guide_.point("1", {54, 42}, /*lean=*/60);
 }
 
 }  // namespace screens::conquest

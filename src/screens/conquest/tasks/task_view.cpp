@@ -27,21 +27,22 @@ TaskView::TaskView() : Screen({.touch_priority = kBeforeMenus}) {
 }
 
 void TaskView::build() {
-  refreshHeader();
+  refreshHeader({});
   board_ = add<TaskBoard>({0, 0, 2}, *this, [this](int task) { GoIsPressed(task); });
   initmarquee();
   if (state::isteach) showLesson();
 }
 
-void TaskView::refreshHeader() {
+void TaskView::refreshHeader(GaugeStarts starts) {
   if (state::isteach) state::money = 0;
   resources_.refresh();
-  header_.refresh();
+  header_.refresh(starts);
 }
 
 void TaskView::showd2() {
-  refreshHeader();
-  pills_ = open<PillDialog>(9, *this,
+  if (state::isteach) state::money = 0;
+  resources_.refresh();
+  pills_ = open<PillDialog>(kDialogZ, *this,
                             PillOptions{.close =
                                             [this] {
                                               play(sound::kClick);
@@ -71,7 +72,7 @@ void TaskView::onShown() {
 }
 
 void TaskView::myUpdate() {
-  if (answered(state::TaskView1) && !board_) build();
+  if (answered(state::TaskView1)) board_ ? board_->selectCurrentCity() : build();
   if (!board_) return;
   if (answered(state::TaskView2)) onResult();
   if (answered(state::TaskView3)) onPills();

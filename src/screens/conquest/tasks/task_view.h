@@ -13,6 +13,8 @@ class TaskView : public Screen {
   TaskView();
 
  private:
+  static constexpr int kDialogZ = 9;
+
   void onShown() override;
   void myUpdate() override;
   void onRelease(const Touch& touch) override;
@@ -23,7 +25,7 @@ class TaskView : public Screen {
   bool mayLeave() const { return !stage_ && !level_up_; }
 
   void build();
-  void refreshHeader();
+  void refreshHeader(GaugeStarts starts = {.energy = 294});
   void GoIsPressed(int task);
   void runTask(int task);
   void onPills();
