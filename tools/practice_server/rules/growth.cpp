@@ -134,7 +134,9 @@ void listSkills(Session& s) {
 }
 
 void raiseSkill(Session& s, const request::RaiseSkill& asked) {
-  if (!core::inRange(s.lord.army.skillLevels, asked.skill)) return;
+  if (!core::inRange(s.lord.army.skillLevels, asked.skill)) {
+    return s.reply(with<reply::SkillUp, reply::skill_index>(asked.skill));
+  }
   int& level = s.lord.army.skillLevels[asked.skill];
   const int32_t book = item::skillBook(asked.skill);
   if (level < core::kTopSkillLevel && s.lord.spend({book, core::booksToRaise(level)})) ++level;
@@ -155,7 +157,7 @@ void listRecipes(Session& s) {
 }
 
 void compose(Session& s, const request::Compose& asked) {
-  if (!core::inRange(core::com_neednum, asked.recipe)) return;
+  if (!core::inRange(core::com_neednum, asked.recipe)) return s.reply(reply::Compose{});
   const int32_t shard = item::shard(asked.recipe);
   const int32_t result = resultOf(asked.recipe);
   if (s.lord.spend({shard, core::com_neednum[asked.recipe]})) {
