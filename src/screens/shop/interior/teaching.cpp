@@ -49,7 +49,7 @@ constexpr Lesson kLessons[] = {
     {kGeneralFound, kArmyTab, "恭喜主公!寻访到名将【{0}】,\n请前往军队,将其任命到攻击阵营吧!"},
     {kChooseWeapons, kWeaponsRow},
     {kForgeWeapon, kIssueButton},
-    {kWeaponForged, kArmyTab, "恭喜主公!工匠打造出名刃【{1}】,\n请前往军队,为【{0}】装备上吧!"},
+    {kWeaponForged, kArmyTab, "恭喜主公!工匠打造出神兵【{1}】,\n请前往军队,为【{0}】装备上吧!"},
     {kChooseFarming, kFarmingRow},
     {kFarm, kIssueButton},
     {kHarvested, kArmyTab, "恭喜主公!我军中粮田获得了大丰收,\n军粮增加20000!前去提升将领实力吧!"},
