@@ -25,7 +25,7 @@ constexpr Zone kClaimArea{.left = 170, .right = 310, .top = 510, .bottom = 570};
 
 SigninView::SigninView() : Screen({.exit = Exit::Quiet}) {
   addSprites(kFrame);
-  addBottomBar({.own_tab = Route::Hub});
+  addBottomBar({.own_tab = Route::Hub, .own_tab_leaves = true});
 }
 
 void SigninView::initvariable() {
@@ -87,12 +87,7 @@ void SigninView::onNotices() {
 void SigninView::onTap(Point at) {
   if (mode_ != Mode::Board) {
     if (kClaimArea.contains(at)) BtIsPressed();
-  } else if (const std::optional<Route> tab = tabAt(at)) {
-    // The hub's tab is lit, but this is not the hub yet.
-    stopEffects();
-    play(sound::kPage);
-    go(*tab);
-  } else {
+  } else if (!tapBottomBar(at)) {
     tapReturn(at);
   }
 }
