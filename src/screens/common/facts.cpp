@@ -78,10 +78,10 @@ ShadowedLabel& addNameLabel(Node& parent, std::string_view text, Place place) {
                                    Shadow{.color = kWhite});
 }
 
-UnitSheet::UnitSheet(const GeneralFacts& general) {
+UnitSheet::UnitSheet(const GeneralFacts& general, Point trough) {
   const core::Good good(general.id);
   addSprite("Thing/5d.png", {183.5, 0});
-  addHead(good, general.level, general.experience, general.stars);
+  addHead(good, general.level, general.experience, general.stars, trough);
   addNameLabel(*this, core::postById(general.post).name, {183, 66});
   addNumber(general.loyalty, {198, 21});
   addNumber(general.troops, {198, -23});
@@ -92,7 +92,7 @@ UnitSheet::UnitSheet(const GeneralFacts& general) {
 
 UnitSheet::UnitSheet(const EquipmentFacts& equipment) {
   addSprites({{"Thing/baobian.png", {137, -24.5}}, {"Thing/4d.png", {183.5, 87}}});
-  addHead(core::Good(equipment.id), equipment.level, equipment.experience, equipment.stars);
+  addHead(core::Good(equipment.id), equipment.level, equipment.experience, equipment.stars, kTroughOnCard);
   addNumber(equipment.spirit, {198, 65});
 }
 
@@ -104,10 +104,10 @@ void UnitSheet::setSkillCount(core::SkillCount count) {
   if (skill_count_) skill_count_->setText(fmt::format("{}/{}", count.in_force, count.total));
 }
 
-void UnitSheet::addHead(const core::Good& good, int level, int experience, int stars) {
+void UnitSheet::addHead(const core::Good& good, int level, int experience, int stars, Point trough) {
   // The bar slides behind the strip's window.
-  addSprites({{"Thing/expbbar.png", {164, 157.5}},
-              {"Thing/expybar.png", {103 + core::experienceFill(good.grade(), level, experience), 157.5}},
+  addSprites({{"Thing/expbbar.png", trough},
+              {"Thing/expybar.png", {103 + core::experienceFill(good.grade(), level, experience), trough.y}},
               {"Thing/ketisheng.png", kStrip}});
   addNumber(level, kLevel);
   addStars(*this, {-70, 140}, stars, {.step = 31, .scale = 1.24F, .anchor = anchor::kBottomLeft});

@@ -75,7 +75,11 @@ class UnitSheet : public Node {
   static constexpr Point kLevel{147, 159};
   static constexpr Point kName{183, 111};
 
-  explicit UnitSheet(const GeneralFacts& general);
+  // Where the experience bar's trough lies.
+  static constexpr Point kTroughOnCard{164, 157.5};
+  static constexpr Point kTroughInFormation{146, 159};
+
+  explicit UnitSheet(const GeneralFacts& general, Point trough = kTroughOnCard);
   explicit UnitSheet(const EquipmentFacts& equipment);
 
   // In place of what follows from a general's facts.
@@ -83,7 +87,7 @@ class UnitSheet : public Node {
   void setSkillCount(core::SkillCount count);
 
  private:
-  void addHead(const core::Good& good, int level, int experience, int stars);
+  void addHead(const core::Good& good, int level, int experience, int stars, Point trough);
   AtlasLabel& addNumber(int number, Point at);
 
   Ref<AtlasLabel> combat_value_;

@@ -64,7 +64,7 @@ void addEquipment(Node& page, const std::array<Occupant, kEquipmentSlots>& piece
     const bool worn = piece.isEquipment();
     page.addSprite("Thing/n10230.png", plate);
     page.addSprite(worn ? piece.smallPicture() : kNoEquipment[k], icon).setScale(0.915F);
-    addNameLabel(page, worn ? piece.name() : empty_caption, plate);
+    addNameLabel(page, worn ? piece.name() : empty_caption, {plate, 2});
     if (worn) addHalo(page, icon, pieces[k].stars, "2");
   }
 }

@@ -101,6 +101,7 @@ TEST_F(Bag, TurnsAGeneralsSkillPages) {
   tap(pictureOf(0));
   const core::Skill star_skill(lord().army.unit(leader).skill);
   EXPECT_TRUE(shows(star_skill.name() + ":"));
+  EXPECT_FALSE(shows("Thing/input.png"));
   shot("general-card");
 
   tap("Button/fujiangji2.png");
@@ -110,6 +111,8 @@ TEST_F(Bag, TurnsAGeneralsSkillPages) {
   tap("Button/zhujiangji2.png");
   EXPECT_TRUE(shows(star_skill.name() + ":"));
   shot("general-card-turned");
+  tap("Button/queding2.png");
+  EXPECT_TRUE(shows("Thing/input.png"));
 }
 
 TEST_F(Bag, HandsAnEntryToStrengtheningAndReturnsToItsList) {
@@ -119,10 +122,10 @@ TEST_F(Bag, HandsAnEntryToStrengtheningAndReturnsToItsList) {
   tap(buttonOf(1));
   EXPECT_EQ(state::Streng, second);
   EXPECT_THAT(state::Bag_Str, ElementsAre(0, 0, 2, 3));
+  EXPECT_EQ(screen(), "StrengthenView");
+  EXPECT_TRUE(shows(core::Good(second).largePicture()));
 
-  startOn("MainView");
-  state::Bag_Str = {2, 3, 0, 0};
-  startOn("UserBagView");
+  back();
   EXPECT_TRUE(shows("Button/shipin2.png"));
   EXPECT_TRUE(shows(nameOf(second)));
   back();
@@ -215,6 +218,9 @@ TEST_F(Bag, KeepsItsPlaceWhenAnItemIsUsedAndOnlyShowsTheOthers) {
   tap(pictureOf(0));
   EXPECT_TRUE(shows(core::Good(state::bag_id[0]).description()));
   shot("item-card");
+  tap(kClose);
+  EXPECT_FALSE(shows("Title/wupinxinxi.png")) << "the list's own close button steps back too";
+  EXPECT_TRUE(shows("Button/qita2.png"));
 }
 
 TEST_F(Bag, DecomposesASoul) {
@@ -230,6 +236,7 @@ TEST_F(Bag, DecomposesASoul) {
   tap(buttonOf(0));
   EXPECT_TRUE(shows("确定分解" + nameOf(soul) + "魔灵?"));
   shot("decompose");
+  tap(kClose);
   tap("Button/fanhui.png");
   EXPECT_EQ(lord().count(soul), 2);
 
@@ -270,6 +277,19 @@ TEST_F(Bag, ClaimsEachRewardOnce) {
   EXPECT_EQ(lastTip(), "尚未达成领取条件!");
   EXPECT_EQ(lord().count(item::kStarSoulStone), stones + 3);
   EXPECT_THAT(server().received<request::CollectionReward>(), SizeIs(2));
+  tap(kClose);
+  EXPECT_TRUE(shows("Thing/font_wupin.png"));
+}
+
+TEST_F(Bag, ActsOnAnEarlyReplyOnceItIsBuilt) {
+  server().zone().silence<request::BagSummary>();
+  startOn("UserBagView");
+  server().pushBody(reply::CollectionRewards{}.body());
+  settle();
+  EXPECT_FALSE(shows("Title/jiangli.png"));
+  server().pushBody(reply::BagCounts{}.body());
+  settle();
+  EXPECT_EQ(countOf("Button/weidacheng.png"), 5);
   tap(kClose);
   EXPECT_TRUE(shows("Thing/font_wupin.png"));
 }

@@ -39,6 +39,20 @@ class Formation : public Journey {
 
   practice::Army& army() { return server().lord().army; }
   std::string nameOf(int32_t id) { return core::Good(id).name(); }
+
+  // Whether the bag, opened from here, marks that general or piece of equipment as in use.
+  bool inUseInTheBag(int32_t id) {
+    const core::Good good(id);
+    startOn("UserBagView");
+    tap({365, good.isGeneral() ? 340 : 483});
+    tap(tab(good.subKind() - 1));
+    tap({215, 204});
+    game().type(good.name());
+    tap("Button/search_nor.png");
+    return state::bag_yorn.at(std::ranges::find(state::bag_id, id) - state::bag_id.begin()) != 0 &&
+           game().peek().shows(good.isGeneral() ? "Thing/yishangzhen.png" : "Thing/yizhuangbei.png");
+  }
+
   void push(const auto& reply) {
     server().pushBody(reply.body());
     settle();
@@ -104,11 +118,7 @@ TEST_F(Formation, FillsAnEmptyAttackSlotThatItOpensOn) {
   EXPECT_FALSE(shows(kBackpack));
   EXPECT_TRUE(shows(core::Good(picked).largePicture()));
   EXPECT_EQ(army().seats[4].general, picked);
-
-  tap({203, 760});
-  tap({365, 340});
-  tap(tab(1));
-  EXPECT_EQ(state::bag_yorn.at(std::ranges::find(state::bag_id, picked) - state::bag_id.begin()), 1);
+  EXPECT_TRUE(inUseInTheBag(picked));
 }
 
 TEST_F(Formation, SeatsADeputyFromHisCard) {
@@ -129,9 +139,20 @@ TEST_F(Formation, SeatsADeputyFromHisCard) {
   tap(deputy(1));
   EXPECT_TRUE(shows("副将无法上阵,\n主将忠诚达到100时开启!"));
   shot("formation-deputy");
-  game().tap(kRemedy);
+  tap(kRemedy);
+  EXPECT_EQ(screen(), "StrengthenView");
   EXPECT_EQ(state::Streng, army().seats[1].general);
-  EXPECT_EQ(state::StrengTag, 1);
+  back();
+  EXPECT_EQ(screen(), "ArmyView");
+  EXPECT_TRUE(shows(core::Good(army().seats[1].general).largePicture()));
+  EXPECT_TRUE(inUseInTheBag(picked));
+}
+
+TEST_F(Formation, ALockedDefenceSlotLeadsToTheTasks) {
+  state::choosehero = 7;
+  open();
+  tap(kRemedy);
+  EXPECT_EQ(screen(), "TaskView");
 }
 
 TEST_F(Formation, TurnsTheSkillPagesAndRestoresTheGeneralAfterLookingAtAnother) {
@@ -182,6 +203,8 @@ TEST_F(Formation, TakesEquipmentOffAndPutsOnOnlyItsKind) {
   EXPECT_THAT(server().received<request::SpareEquipment>(),
               ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(3)));
   EXPECT_THAT(server().received<request::ArmySeat>(), IsEmpty());
+  EXPECT_TRUE(inUseInTheBag(armour));
+  EXPECT_FALSE(inUseInTheBag(before.equipment[0]));
 }
 
 TEST_F(Formation, ConfersAPostAndRefusesWhatCannotBe) {
@@ -210,17 +233,28 @@ TEST_F(Formation, ConfersAPostAndRefusesWhatCannotBe) {
   EXPECT_TRUE(shows("右长史"));
 }
 
-TEST_F(Formation, IgnoresRepliesThatNothingWaitsFor) {
+TEST_F(Formation, OpensNoCardWithoutAPickedRow) {
   open();
   push(reply::ArmyGeneral{});
-  push(reply::BackpackGenerals{});
-  push(reply::Posts{});
   EXPECT_FALSE(shows(kClose));
   tap(kPortrait);
   tap("Button/genghuan.png");
+  push(reply::Posts{});
+  EXPECT_FALSE(shows(kConfer));
   push(reply::ArmyGeneral{});
   push(reply::ArmyEquipment{});
   EXPECT_FALSE(shows("Thing/miaoshu.png"));
+}
+
+TEST_F(Formation, WhatAnUnaskedReplyOpensCanBeClosed) {
+  open();
+  push(reply::Posts{});
+  push(reply::Posts{});
+  EXPECT_TRUE(shows(kConfer));
+  push(reply::BackpackGenerals{});
+  EXPECT_TRUE(shows(kBackpack));
+  tap(kClose);
+  EXPECT_FALSE(shows(kClose));
 }
 
 class FormationTeaching : public Journey {
@@ -236,9 +270,10 @@ class FormationTeaching : public Journey {
     startOn("ArmyView");
     for (const Point at : taps) {
       const int step = state::newplayer_teach_step;
-      for (const Point stray : {slot(1), Point{450, 67}, Point{425, 760}}) tap(stray);
+      for (const Point stray : {slot(1), Point{450, 67}, Point{203, 760}}) tap(stray);
       back();
       ASSERT_EQ(screen(), "ArmyView");
+      ASSERT_EQ(state::newplayer_teach_step, step);
       shot("formation-teaching-" + std::to_string(step));
       tap(at);
       ASSERT_EQ(state::newplayer_teach_step, step + 1);
@@ -276,6 +311,8 @@ TEST_F(FormationTeaching, HandsTheFactionsGeneralOverToBeRaised) {
   game().tap({91, 671});
   EXPECT_EQ(state::Streng, 23110070);
   EXPECT_EQ(state::newplayer_teach_step, 15);
+  settle();
+  EXPECT_EQ(screen(), "StrengthenView");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using core::Role;
 
 constexpr SkillStyle kFirstPage{.idle = {0, 65, 65}, .star_size = 16};
-constexpr SkillStyle kTurnedPage{.in_force = {0, 190, 190}, .idle = {0, 50, 50}, .star_size = 16};
+constexpr SkillStyle kTurnedPage{.in_force = {0, 130, 140}, .idle = {0, 50, 50}, .star_size = 16};
 constexpr SkillStyle kEquipmentSkill{.star_size = 16, .separator = "："};
 
 GeneralFacts generalFacts(int index) {
@@ -58,7 +58,7 @@ void BagGeneralCard::tapSkillTab(Point at) {
   const std::optional<Role> role = SkillPages::tabAt(at);
   if (!role) return;
   play(sound::kClick);
-  if (std::exchange(shown_, *role) != *role) showSkills(inRole(general_, *role), kTurnedPage);
+  if (std::exchange(skilltab_, *role) != *role) showSkills(inRole(general_, *role), kTurnedPage);
 }
 
 BagEquipmentCard::BagEquipmentCard(int index, const Callback& close)

@@ -15,7 +15,7 @@ class BagGeneralCard : public GeneralCard {
 
  private:
   GeneralFacts general_;
-  core::Role shown_ = core::Role::Main;
+  core::Role skilltab_ = core::Role::Main;
 };
 
 class BagEquipmentCard : public EquipmentCard {

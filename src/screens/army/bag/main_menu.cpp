@@ -21,7 +21,6 @@ constexpr Row kRows[] = {{BagPage::Rewards, "shoujidu", &state::tolnum, 606, 605
                          {BagPage::Items, "wupin", nullptr, 180, 174}};
 
 constexpr Face kChest{"Button/btbox_nor.png", "Button/btbox_pre.png"};
-constexpr Face kView{"Button/bt2_nor.png", "Button/bt2_pre.png"};
 
 }  // namespace
 
@@ -34,8 +33,8 @@ MainMenu::MainMenu(const std::function<void(BagPage)>& pressed) {
       add<ShadowedLabel>({140, row.y - 30, 0, anchor::kBottomLeft}, fmt::format("已收集:{}", *row.count),
                          TextStyle{.size = 18});
     }
-    const Face face = isList(row.page) ? kView : kChest;
-    addButton(face.normal, face.pressed, {365, row.button_y}, [pressed, page = row.page] { pressed(page); });
+    const Face look = isList(row.page) ? face::kWide : kChest;
+    addButton(look.normal, look.pressed, {365, row.button_y}, [pressed, page = row.page] { pressed(page); });
     if (isList(row.page)) addSprite("Button/chakan.png", {365, row.y + 2});
   }
 }

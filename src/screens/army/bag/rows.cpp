@@ -18,7 +18,7 @@ void addItemRow(Node& cell, int index, ItemCategory category) {
   const auto addPicture = [&cell](std::string_view picture, Point at) {
     cell.addSprite(picture, {at, 0, anchor::kBottomLeft});
   };
-  addRowBase(cell, index);
+  addRowBase(cell, index, /*highlighted=*/false, suffixOf(category));
   if (item.isSoul()) {
     addPicture("Handbook/hun2.png", {20, 9});
     addPicture("Handbook/shanliang.png", {65, 54});

@@ -12,6 +12,11 @@ constexpr bool holdsSouls(ItemCategory category) {
   return category == ItemCategory::StarSouls || category == ItemCategory::DemonSpirits;
 }
 
+// What follows the names in that category.
+constexpr std::string_view suffixOf(ItemCategory category) {
+  return category == ItemCategory::StarSouls ? "星魂" : category == ItemCategory::DemonSpirits ? "魔灵" : "";
+}
+
 constexpr Zone kItemButton{.left = 317, .right = 432};
 
 // `in_use_mark` is for one that is in the formation.

@@ -53,12 +53,12 @@ void UserBagView::onExit() {
 void UserBagView::myUpdate() {
   if (answered(state::UserBagView1) && !main_menu_) showMainMenu();
   if (!main_menu_) return;
-  if (answered(state::UserBagView2) && page_ == BagPage::Rewards) showRewards();
+  if (answered(state::UserBagView2) && !isList(page_)) showRewards();
   for (state::Flag* list : {&state::UserBagView3, &state::UserBagView4, &state::UserBagView5}) {
     if (answered(*list) && isList(page_)) showList();
   }
-  if (answered(state::UserBagView6) && page_ == BagPage::Generals) general_card_ = showCard<BagGeneralCard>();
-  if (answered(state::UserBagView7) && page_ == BagPage::Equipment) showCard<BagEquipmentCard>();
+  if (answered(state::UserBagView6) && page_ == BagPage::Generals) showhero();
+  if (answered(state::UserBagView7) && page_ == BagPage::Equipment) showequip();
   if (answered(state::UserBagView8) && decompose_dialog_) finishDecomposing();
 }
 
@@ -94,13 +94,10 @@ void UserBagView::askForList(int category) {
 }
 
 void UserBagView::showRewards() {
+  page_ = BagPage::Rewards;
   main_menu_->hide();
   rewards_.remove();
-  rewards_ = add<RewardsPanel>({0, 0, kMenuZ}, *this, [this] {
-    if (busy()) return;
-    play(sound::kClick);
-    closePage();
-  });
+  rewards_ = add<RewardsPanel>({0, 0, kMenuZ}, *this, [this] { D11IsPressed(); });
 }
 
 void UserBagView::showList() {
@@ -117,8 +114,9 @@ void UserBagView::showList() {
                                               return true;
                                             },
                                         .row_tapped = std::bind_front(tapped, this),
-                                        .close = [this] { closePage(); },
+                                        .close = [this] { stepBack(); },
                                         .dims = false,
+                                        .always_closes = true,
                                         .filters = page_ != BagPage::Items});
   }
   // The selected row would now be another entry.
@@ -162,8 +160,7 @@ void UserBagView::itemRowTapped(int row, Point at) {
     if (holdsSouls(ItemCategory{category_})) askToDecompose(row);
   } else if (kRowPicture.contains(at)) {
     play(sound::kClick);
-    selected_ = row;
-    showCard<BagItemCard>();
+    showres(row);
   }
 }
 
@@ -177,16 +174,35 @@ Ref<Card> UserBagView::showCard() {
   return card;
 }
 
+void UserBagView::showhero() {
+  general_card_ = showCard<BagGeneralCard>();
+  if (general_card_) picker_->showSearchBox(false);
+}
+
+void UserBagView::showequip() { showCard<BagEquipmentCard>(); }
+
+void UserBagView::showres(int row) {
+  selected_ = row;
+  showCard<BagItemCard>();
+}
+
 void UserBagView::D11IsPressed() {
   if (busy()) return;
   play(sound::kClick);
-  closeOverlay();
+  stepBack();
+}
+
+// The question about a soul has to be answered with its own buttons.
+void UserBagView::stepBack() {
+  if (!overlay_) return closePage();
+  if (!decompose_dialog_) closeOverlay();
 }
 
 void UserBagView::closeOverlay() {
   overlay_.remove();
   selected_.reset();
   picker_->setLive(!picker_->filtering());
+  picker_->showSearchBox(true);
 }
 
 void UserBagView::useItem(int row) {
@@ -201,7 +217,8 @@ void UserBagView::askToDecompose(int row) {
   play(sound::kClick);
   selected_ = row;
   decompose_dialog_ = open<DecomposeDialog>(
-      kDialogZ, core::at(state::bag_id, row), [this] { SureIsPressed(); }, [this] { D11IsPressed(); });
+      kDialogZ, core::at(state::bag_id, row), ItemCategory{category_}, [this] { SureIsPressed(); },
+      [this] { XIsPressed(); });
   overlay_ = *decompose_dialog_;
   picker_->setLive(false);
 }
@@ -210,6 +227,12 @@ void UserBagView::SureIsPressed() {
   if (busy()) return;
   play(sound::kClick);
   ask(request::Decompose{core::at(state::bag_id, *selected_)}, state::UserBagView8);
+}
+
+void UserBagView::XIsPressed() {
+  if (busy()) return;
+  play(sound::kClick);
+  closeOverlay();
 }
 
 void UserBagView::finishDecomposing() {

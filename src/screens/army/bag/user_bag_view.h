@@ -33,11 +33,16 @@ class UserBagView : public Screen {
   void itemRowTapped(int row, Point at);
   template <class Card>
   Ref<Card> showCard();
+  void showhero();
+  void showequip();
+  void showres(int row);
   void D11IsPressed();
+  void stepBack();
 
   void useItem(int row);
   void askToDecompose(int row);
   void SureIsPressed();
+  void XIsPressed();
   void finishDecomposing();
   void removeOne(int row);
   void closeOverlay();

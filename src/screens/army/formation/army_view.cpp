@@ -45,11 +45,10 @@ void ArmyView::myUpdate() {
   if (!board_) return;
   if (answered(state::ArmyView2)) showequip();
   if (answered(state::ArmyView3)) redraw();
-  if (answered(state::ArmyView4) && general_card_ && !pack_) showjob();
+  if (answered(state::ArmyView4) && !pack_ && !selection_.empty()) showjob();
   if (answered(state::ArmyView5)) takeConferring();
-  for (state::Flag* list : {&state::ArmyView6, &state::ArmyView8}) {
-    if (answered(*list) && pack_) showdrag();
-  }
+  if (answered(state::ArmyView6)) showdrag(pack_.value_or(equipmentPack()));
+  if (answered(state::ArmyView8)) showdrag(pack_.value_or(kFirstGenerals));
   if (answered(state::ArmyView7)) takeEquipping();
   if (answered(state::ArmyView9) && picked_ && pack_->kind == core::Kind::General) showhero();
   if (answered(state::ArmyView10)) takePlacement();
@@ -121,8 +120,8 @@ void ArmyView::onRelease(const Touch& touch) {
 void ArmyView::onTap(Point at) {
   if (tabAt(at) == Route::Army) stopEffects();
   if (tapBottomBar(at) || busy() || !board_) return;
-  if (general_card_) return tapSkillTab(at);
-  if (posts_) return posts_->onScreenTap(at);
+  if (heromenu_) return tapSkillTab(at);
+  if (postmenu_) return postmenu_->onScreenTap(at);
   if (!panelOpen()) tapFormation(at);
 }
 

@@ -23,6 +23,7 @@ class ArmyView : public Screen {
     core::Kind kind;
     int tab;
   };
+  static constexpr Pack kFirstGenerals{core::Kind::General, 0};
 
   // army_view.cpp: the formation, and what the replies do.
   void onShown() override;
@@ -38,7 +39,7 @@ class ArmyView : public Screen {
   void takeConferring();
   void readSeat();
   void redraw();
-  bool panelOpen() const { return card_ || posts_ || pack_; }
+  bool panelOpen() const { return card_ || postmenu_ || pack_; }
   void guardBoard();
 
   void tapFormation(Point at);
@@ -66,9 +67,10 @@ class ArmyView : public Screen {
   void closeCard();
 
   // backpack.cpp
+  Pack equipmentPack() const;
   void showuseeq();
   void askForList(Pack pack);
-  void showdrag();
+  void showdrag(Pack pack);
   bool tabTapped(int tab);
   void rowTapped(int row, Point at);
   void placeGeneral(int row);
@@ -94,10 +96,10 @@ class ArmyView : public Screen {
   Guide& guide_;
   Ref<Board> board_;  // from the first reply on
   Ref<Picker> picker_;
-  Ref<PostsPanel> posts_;
+  Ref<PostsPanel> postmenu_;
   // The card that is open, and the same node if it is a general's.
   Ref<InfoCard> card_;
-  Ref<GeneralCard> general_card_;
+  Ref<GeneralCard> heromenu_;
   GeneralFacts card_general_;
 };
 

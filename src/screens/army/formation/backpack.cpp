@@ -12,17 +12,23 @@ enum EquipmentTab { kWeapons, kArmour, kMounts, kJewels };
 
 constexpr std::array kSoundOfTab{sound::kWeapon, sound::kArmour, sound::kMount, sound::kJewel};
 
-void playPuttingOn(const core::Good& piece) {
-  const int tab = piece.subKind() - 1;
-  if (piece.isEquipment() && core::inRange(kSoundOfTab, tab)) play(kSoundOfTab[tab]);
+// Each tab has a million ids, of which the round one names nothing.
+constexpr int kIdsOfTab = 1'000'000;
+constexpr int kFirstTabsMillion = 11;
+
+void playPuttingOn(int32_t id) {
+  const int tab = id / kIdsOfTab - kFirstTabsMillion;
+  if (id % kIdsOfTab != 0 && core::inRange(kSoundOfTab, tab)) play(kSoundOfTab[tab]);
 }
 
 }  // namespace
 
-void ArmyView::showuseeq() {
+ArmyView::Pack ArmyView::equipmentPack() const {
   const bool weapon = equipslot_ == 0 && selection_.camp() == formation::Camp::Attack;
-  askForList({Kind::Equipment, weapon ? kWeapons : kArmour + equipslot_});
+  return {Kind::Equipment, weapon ? kWeapons : kArmour + equipslot_};
 }
+
+void ArmyView::showuseeq() { askForList(equipmentPack()); }
 
 void ArmyView::askForList(Pack pack) {
   pack_ = pack;
@@ -30,9 +36,11 @@ void ArmyView::askForList(Pack pack) {
   ask(request::SpareEquipment{pack.tab}, state::ArmyView6);
 }
 
-void ArmyView::showdrag() {
+void ArmyView::showdrag(Pack pack) {
+  pack_ = pack;
   // The picked row would now be another entry.
   closeCard();
+  postmenu_.remove();
   if (!picker_) {
     const bool generals = pack_->kind == Kind::General;
     picker_ =
@@ -68,6 +76,7 @@ void ArmyView::rowTapped(int row, Point at) {
   play(sound::kClick);
   picked_ = row;
   picker_->setLive(false);
+  picker_->showSearchBox(false);
   if (generals) return ask(request::GeneralCard{core::at(state::bag_id, row)}, state::ArmyView9);
   ask(request::EquipmentCard{core::at(state::bag_id, row)}, state::ArmyView2);
 }
@@ -88,7 +97,7 @@ void ArmyView::placeEquipment(int row) {
   state::army_equip_id[equipslot_] = id;
   equipmentStars(equipslot_) = core::at(state::bag_slv, row);
   ask(selection_.about<request::Equip>(id), state::ArmyView7);
-  playPuttingOn(core::Good(id));
+  playPuttingOn(id);
 }
 
 void ArmyView::leaveBackpack() {

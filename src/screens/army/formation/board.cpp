@@ -77,7 +77,7 @@ void Board::addMainGeneral(const core::Good& general) {
 }
 
 void Board::addDetails(const Selection& selection) {
-  add<UnitSheet>({141, 227}, selectedGeneral(selection.general()));
+  add<UnitSheet>({141, 227}, selectedGeneral(selection.general()), UnitSheet::kTroughInFormation);
   std::array<formation::Occupant, formation::kEquipmentSlots> pieces;
   for (int k = 0; k < formation::kEquipmentSlots; ++k)
     pieces[k] = {state::army_equip_id[k], equipmentStars(k)};

@@ -38,7 +38,7 @@ void ArmyView::showhero() {
   GeneralFacts first_page = card_general_;
   if (first_page.role == core::Role::Deputy && !selection_.deputy) first_page.skills = {};
 
-  general_card_ = openCard<GeneralCard>(first_page);
+  heromenu_ = openCard<GeneralCard>(first_page);
   card_->addFootButton(90, "Button/tisheng3.png", [this, id] { UpHeroPressed(id); });
   card_->addFootButton(240, picked_ ? "Button/shangzhen.png" : "Button/fengguan.png",
                        [this] { GivePosPressed(); });
@@ -58,15 +58,16 @@ void ArmyView::showequip() {
 
 void ArmyView::showjob() {
   closeCard();
-  posts_ = open<PostsPanel>(kPanelZ, *this, selection_.general(), [this] { ClosePressed(); });
-  posts_->setTouchable(!state::isteach);
+  postmenu_.remove();
+  postmenu_ = open<PostsPanel>(kPanelZ, *this, selection_.general(), [this] { ClosePressed(); });
+  postmenu_->setTouchable(!state::isteach);
 }
 
 void ArmyView::tapSkillTab(Point at) {
   const std::optional<core::Role> role = SkillPages::tabAt(at);
   if (!role) return;
   play(sound::kClick);
-  general_card_->showSkills(inRole(card_general_, *role));
+  heromenu_->showSkills(inRole(card_general_, *role));
 }
 
 void ArmyView::GivePosPressed() {
@@ -83,7 +84,7 @@ void ArmyView::UseHeroPressed() {
   if (busy()) return;
   play(sound::kClick);
   closeCard();
-  if (!pack_) askForList({core::Kind::General, 0});
+  if (!pack_) askForList(kFirstGenerals);
 }
 
 void ArmyView::UnUsePressed() {
@@ -99,12 +100,14 @@ void ArmyView::ClosePressed() {
   if (busy()) return;
   play(sound::kClick);
   closeCard();
-  posts_.remove();
+  postmenu_.remove();
 }
 
 void ArmyView::closeCard() {
   card_.remove();
-  if (std::exchange(picked_, {})) picker_->setLive(true);
+  if (!std::exchange(picked_, {})) return;
+  picker_->setLive(true);
+  picker_->showSearchBox(true);
 }
 
 }  // namespace screens::army

@@ -26,12 +26,8 @@ std::string nameAndElement(int32_t id) {
   return fmt::format("{}({})", general.name(), core::elementName(general.element()));
 }
 
-PostLook lookOf(const core::Post& post) {
-  const bool obtained = holderOf(post) >= core::kPostFree;
-  return {.lit = obtained || post.tier() > state::gzkq,
-          .obtained = obtained,
-          .conferred = holderOf(post) > core::kPostFree};
-}
+bool obtained(const core::Post& post) { return holderOf(post) >= core::kPostFree; }
+bool conferred(const core::Post& post) { return holderOf(post) > core::kPostFree; }
 
 }  // namespace
 
@@ -72,6 +68,7 @@ void PostsPanel::tapTier(int tier) {
 }
 
 void PostsPanel::turnPage() {
+  turned_ = true;
   page_.slot = -1;
   showPage({});
 }
@@ -79,14 +76,14 @@ void PostsPanel::turnPage() {
 void PostsPanel::tapPost(int slot) {
   const core::Post post = core::postAt(page_.tier, page_.side, slot);
   if (!post) return;
-  if (!lookOf(post).obtained) return refuse("该官职尚未获取!");
+  if (!obtained(post)) return refuse("该官职尚未获取!");
   select(slot);
 }
 
 void PostsPanel::select(int slot) {
   play(sound::kClick);
   page_.slot = slot;
-  if (lookOf(page_.chosen()).conferred) play(sound::kLoyalty);
+  if (conferred(page_.chosen())) play(sound::kLoyalty);
   showPage(heldPost(), holderOf(page_.chosen()));
 }
 
@@ -107,14 +104,19 @@ void PostsPanel::confer() {
 }
 
 void PostsPanel::showPage(const core::Post& compared_with, int32_t holder) {
-  board_.showPage(page_, state::gzkq, lookOf);
+  board_.showPage(page_, state::gzkq, [this](const core::Post& post) {
+    return PostLook{.lit = obtained(post) || (turned_ && post.tier() > state::gzkq),
+                    .obtained = obtained(post),
+                    .conferred = conferred(post)};
+  });
   comparison_.removeChildren();
   const core::Post chosen = page_.chosen();
   addDifference(kTroopsY, compared_with.troops, chosen.troops);
   addDifference(kAttackY, compared_with.attack(), chosen.attack());
   addDifference(kDefenceY, compared_with.defence(), chosen.defence());
   if (holder > core::kPostFree) {
-    comparison_.addLabel("已授予" + nameAndElement(holder), {.color = kRed, .fit = 180},
+    comparison_.addSprite("Thing/post_holder.png", {360, 200});
+    comparison_.addLabel("已授予" + nameAndElement(holder), {.color = kRed, .fit = 160},
                          {440, 188, 0, anchor::kBottomRight});
   }
 }

@@ -32,7 +32,8 @@ class PostsPanel : public Panel {
   Screen& screen_;
   int32_t general_;
   PostPage page_;
-  Node& sheet_;  // its children are placed as on the screen
+  bool turned_ = false;  // from then on, the tiers that lie behind the lord are lit whole
+  Node& sheet_;          // its children are placed as on the screen
   PostBoard& board_;
   Node& comparison_;
 };

@@ -33,27 +33,29 @@ struct Lesson {
   Zone zone;
   std::string_view pointer;
   Point pointer_at;
+  float lean = 0;
 };
 
 constexpr Zone kGeneral{.right = 370, .top = 385, .bottom = 710};
 constexpr Zone kFirstRow{.left = 325, .top = 240, .bottom = 345};
 constexpr Zone kHubTab{.right = 95, .top = 720};
+constexpr float kOffTheWords = 60;
 
 constexpr Lesson kLessons[] = {
     {kOpenCardToChange, kGeneral, "4", {145, 235}},
     {kChange, {.left = 320, .top = 630, .bottom = 710}, "4", {390, 129}},
     {kPlace, kFirstRow, "4", {388, 512}},
-    {kPlaced, kHubTab, "1", {55, 42}},
+    {kPlaced, kHubTab, "1", {55, 42}, kOffTheWords},
     {kOpenWeapons, {.left = 377, .top = 374, .bottom = 492}, "4", {429, 376}},
     {kEquip, kFirstRow, "4", {388, 512}},
-    {kEquipped, kHubTab, "1", {55, 42}},
+    {kEquipped, kHubTab, "1", {55, 42}, kOffTheWords},
     {kOpenCardToRaise, kGeneral, "4", {145, 235}},
     {kRaise, {.right = 160, .top = 630, .bottom = 710}, "1", {91, 129}},
     {kOpenCardToConfer, kGeneral, "4", {145, 235}},
     {kOpenPosts, {.left = 170, .right = 310, .top = 630, .bottom = 710}, "4", {240, 129}},
     {kChoosePost, {.left = 300, .top = 250, .bottom = 310}, "4", {399, 516}},
     {kConfer, {.left = 300, .top = 610}, "4", {370, 143}},
-    {kConferred, kHubTab, "1", {55, 42}},
+    {kConferred, kHubTab, "1", {55, 42}, kOffTheWords},
 };
 
 constexpr int kRecruitsTroops = 250;
@@ -93,7 +95,7 @@ std::string closingWords(int step) {
 }  // namespace
 
 void ArmyView::beginLesson() {
-  if (const Lesson* lesson = currentLesson()) guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson()) guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
 }
 
 void ArmyView::endLesson() {
@@ -138,10 +140,10 @@ void ArmyView::playLesson(int step) {
             core::kPostFree;
       return pretend(state::ArmyView4);
     case kChoosePost:
-      if (posts_) posts_->select(core::postById(core::kTeachingPost).slot());
+      if (postmenu_) postmenu_->select(core::postById(core::kTeachingPost).slot());
       return;
     case kConfer:
-      if (posts_) posts_->confer();
+      if (postmenu_) postmenu_->confer();
       return;
     default:  // Three runs begin with the general's card.
       play(sound::kClick);

@@ -40,7 +40,7 @@ class Picker::Rows : public Table {
 Picker::Picker(Screen& screen, PickerOptions options)
     : screen_(screen),
       options_(std::move(options)),
-      frame_(add<Menu>()),
+      packmenu_(add<Menu>()),
       searchbox_(addInputBox(*this, {215, 596},
                              {.picture = "Thing/input.png",
                               .size = {178, 32},
@@ -51,30 +51,30 @@ Picker::Picker(Screen& screen, PickerOptions options)
                                   [this] {
                                     if (searchbox_.text().empty()) endSearch();
                                   }})),
-      search_bar_(add<Menu>()),
+      searchmenu_(add<Menu>()),
       tabstrip_(add<TabStrip>(
           TabStrip::kUsualPosition,
           TabStripOptions{
               .tabs = options_.tabs, .chosen = options_.tab, .tapped = [this](int tab) { tabTapped(tab); }})),
-      rows_(add<Rows>({31, 90}, *this)) {
-  addFrame();
-  addSearchBar();
+      packlist_(add<Rows>({31, 90}, *this)) {
+  showmenu_bg();
+  showmenu_ss();
 }
 
-void Picker::addFrame() {
-  if (options_.dims) addDimming(frame_.add(kScreenCentre));
-  frame_.addSprites({{"Background/bg_big474678.png", {240, 420}},
-                     {"Title/beibao.png", {240, 728}},
-                     {"Background/newst1.png", {240, 660}},
-                     {"Background/fulltalkbg.png", {240, 595}}});
-  addCloseButton(frame_, {451, 733}, [this] { ClosePressed(); });
+void Picker::showmenu_bg() {
+  if (options_.dims) addDimming(packmenu_.add(kScreenCentre));
+  packmenu_.addSprites({{"Background/bg_big474678.png", {240, 420}},
+                        {"Title/beibao.png", {240, 728}},
+                        {"Background/newst1.png", {240, 660}},
+                        {"Background/fulltalkbg.png", {240, 595}}});
+  addCloseButton(packmenu_, {451, 733}, [this] { ClosePressed(); });
 }
 
-void Picker::addSearchBar() {
-  search_bar_.addSprite("Background/search.png", {240, 595});
-  search_bar_.addButton("Button/search_nor.png", "Button/search_pre.png", {75, 595},
+void Picker::showmenu_ss() {
+  searchmenu_.addSprite("Background/search.png", {240, 595});
+  searchmenu_.addButton("Button/search_nor.png", "Button/search_pre.png", {75, 595},
                         [this] { SouPressed(); });
-  search_bar_.add<CaptionedButton>(
+  searchmenu_.add<CaptionedButton>(
       {393, 591}, face::kRow, "Button/shaixuan.png", [this] { ShaixuanPressed(); }, Point{0, 8});
 }
 
@@ -87,12 +87,12 @@ void Picker::showList() {
 
 void Picker::reload() {
   countRows();
-  rows_.reload();
+  packlist_.reload();
 }
 
 void Picker::refresh() {
   countRows();
-  rows_.refresh();
+  packlist_.refresh();
 }
 
 void Picker::countRows() {
@@ -105,8 +105,9 @@ void Picker::countRows() {
 
 void Picker::setLive(bool live) {
   if (!live) searchbox_.blur();
-  for (Node* part : std::initializer_list<Node*>{&frame_, &searchbox_, &search_bar_, &tabstrip_, &rows_})
+  for (Node* part : std::initializer_list<Node*>{&searchbox_, &searchmenu_, &tabstrip_, &packlist_})
     part->setTouchable(live);
+  packmenu_.setTouchable(live || options_.always_closes);
 }
 
 void Picker::tabTapped(int tab) {
@@ -141,14 +142,14 @@ void Picker::ShaixuanPressed() {
   play(sound::kClick);
   endSearch();
   setLive(false);
-  filter_dialog_ = add<FilterDialog>(
+  filtermenu_ = add<FilterDialog>(
       kScreenCentre, [this] { SxSurePressed(); }, [this] { ClosePressed(); });
 }
 
 void Picker::SxSurePressed() {
   if (screen_.busy()) return;
   play(sound::kClick);
-  filter_dialog_->pending().putInForce();
+  filtermenu_->pending().putInForce();
   closeFilterDialog();
   showList();
 }
@@ -161,7 +162,7 @@ void Picker::ClosePressed() {
 }
 
 void Picker::closeFilterDialog() {
-  filter_dialog_.remove();
+  filtermenu_.remove();
   setLive(true);
 }
 

@@ -34,6 +34,8 @@ struct PickerOptions {
   Callback close;
 
   bool dims = true;
+  // The close button answers even while something lies over the picker, and so steps back one level.
+  bool always_closes = false;
   // Off for items: they stay in the server's order, and the filter button refuses.
   bool filters = true;
   // A search that finds nothing says so in any case.
@@ -52,16 +54,17 @@ class Picker : public Node {
   void refresh();
 
   int tab() const { return tabstrip_.chosen(); }
-  bool filtering() const { return static_cast<bool>(filter_dialog_); }
+  bool filtering() const { return static_cast<bool>(filtermenu_); }
 
   // Off while a card lies over it, and in the teaching: every touch then goes on to the screen.
   void setLive(bool live);
+  void showSearchBox(bool shown) { searchbox_.setVisible(shown); }
 
  private:
   class Rows;
 
-  void addFrame();
-  void addSearchBar();
+  void showmenu_bg();
+  void showmenu_ss();
   void tabTapped(int tab);
   void SouPressed();
   void endSearch();
@@ -75,12 +78,12 @@ class Picker : public Node {
   PickerOptions options_;
   std::string searched_;  // empty unless the rows are the result of a search
   int row_count_ = 0;
-  Menu& frame_;
+  Menu& packmenu_;  // the frame
   InputBox& searchbox_;
-  Menu& search_bar_;
+  Menu& searchmenu_;
   TabStrip& tabstrip_;
-  Table& rows_;
-  Ref<FilterDialog> filter_dialog_;
+  Table& packlist_;
+  Ref<FilterDialog> filtermenu_;
 };
 
 }  // namespace screens

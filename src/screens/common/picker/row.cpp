@@ -2,7 +2,6 @@
 
 #include "core/state/shared.h"
 #include "screens/common/facts.h"
-#include "screens/common/picker/ordering.h"
 
 namespace screens {
 namespace {
@@ -14,13 +13,12 @@ std::string_view starPicture(int place, int stars) {
 
 }  // namespace
 
-void addRowBase(Node& cell, int index, bool highlighted) {
+void addRowBase(Node& cell, int index, bool highlighted, std::string_view name_suffix) {
   const core::Good good(core::at(state::bag_id, index));
   cell.addSprite(highlighted ? "Background/task_l.png" : "Background/task_b.png",
                  {0, 0, 0, anchor::kBottomLeft});
   cell.addSprite(good.smallPicture(), {20, 9, 0, anchor::kBottomLeft});
-  cell.addLabel(good.name().append(good.isSoul() ? soulWord(good.id()) : ""), {},
-                {116, 70, 0, anchor::kBottomLeft});
+  cell.addLabel(good.name().append(name_suffix), {}, {116, 70, 0, anchor::kBottomLeft});
 }
 
 void addUnitRow(Node& cell, int index, std::string_view button, bool highlighted) {

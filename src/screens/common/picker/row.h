@@ -10,7 +10,7 @@ constexpr Zone kRowPicture{.left = 54, .right = 141};
 constexpr Zone kRowButton{.left = 330, .right = 420};
 
 // What every row has: its ground, the entry's picture and its name.
-void addRowBase(Node& cell, int index, bool highlighted = false);
+void addRowBase(Node& cell, int index, bool highlighted, std::string_view name_suffix = "");
 
 // A general or a piece of equipment, with its element, stars and level, and the picture of a button.
 void addUnitRow(Node& cell, int index, std::string_view button, bool highlighted = false);

@@ -84,7 +84,7 @@ void ArmyCard::addGeneral() {
                              .post = state::friendc_po_id,
                              .troops = state::friendc_troops,
                              .role = deputy_ ? core::Role::Deputy : core::Role::Main};
-  auto& sheet = page_.add<UnitSheet>({141, 227}, general);
+  auto& sheet = page_.add<UnitSheet>({141, 227}, general, UnitSheet::kTroughInFormation);
   sheet.setCombatValue(state::friendc_power);
   sheet.setSkillCount(
       {.in_force = state::friendc_skillnum,
