@@ -96,6 +96,11 @@ TEST_P(ConquestAttack, GoesThroughTruceLevelUpAndReportToACaptive) {
 
   waitFor("Background/up.png");
   EXPECT_TRUE(shows("260/260"));
+  const auto heard = [&](std::string_view name) {
+    return std::ranges::count(game().history().sounds, "music/music_ogg/" + std::string(name) + ".ogg");
+  };
+  EXPECT_EQ(heard("uphero_renwushengji"), 1);
+  EXPECT_EQ(heard("zhandoushengli"), animated ? 1 : 0) << "with no replay, the new level's sound replaces it";
   shot("level-up");
   tap({240, 495});  // where its button lies over the result's
   EXPECT_FALSE(shows("Background/up.png"));
