@@ -24,7 +24,6 @@ struct CardLayout {
 };
 
 namespace card {
-constexpr Face kJadeButton{"Button/bt3_nor.png", "Button/bt3_pre.png"};
 constexpr CardLayout kGeneral{"Background/bg_big474678.png",
                               423,
                               "Title/jianglingxinxi.png",
@@ -32,7 +31,7 @@ constexpr CardLayout kGeneral{"Background/bg_big474678.png",
                               "Thing/renwuzhi.png",
                               311,
                               {150, 510},
-                              kJadeButton,
+                              face::kJade,
                               122,
                               8};
 constexpr CardLayout kEquipment{"Background/bg_big474600.png",

@@ -60,7 +60,7 @@ class WorldChat : public Journey {
   }
 };
 
-TEST_F(WorldChat, SendsALineAndProposesToASpeaker) {
+TEST_F(WorldChat, LeadsToOneBrotherAndTheMessageBoxToAnother) {
   startOn("FullScreenTalk");
   say("诸位安好,A计划照旧");
   EXPECT_EQ(timesShown("诸位安好,A计划照旧"), 1);
@@ -78,11 +78,19 @@ TEST_F(WorldChat, SendsALineAndProposesToASpeaker) {
 
   tap("Button/yijiejinlan.png");
   EXPECT_EQ(lastTip(), "结义请求已发送!");
-  EXPECT_TRUE(server().lord().brother(*server().world().named("山野樵夫"_gb)));
   say("多谢");
   EXPECT_TRUE(shows("多谢"));
   tap({55, 760});
   EXPECT_EQ(screen(), "MainView");
+
+  startOn("NewsView");
+  tap("铜雀春深想与主公义结金兰。");
+  tap("Button/tongyi.png");
+  startOn("FriendView");
+  tap("Button/jieyibl.png");
+  EXPECT_TRUE(shows("4/6"));
+  EXPECT_TRUE(shows("山野樵夫"));
+  EXPECT_TRUE(shows("铜雀春深"));
 }
 
 TEST_F(WorldChat, IsOnlyReadBelowLevelFive) {

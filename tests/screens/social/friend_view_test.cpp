@@ -67,16 +67,6 @@ class Friends : public Journey {
   }
 };
 
-TEST_F(Friends, AnAcceptedProposalShowsAmongTheBrothers) {
-  startOn("NewsView");
-  tap("Button/sixin2.png");
-  tap(Point{240, 350});
-  tap("Button/tongyi.png");
-  startOnBrothers();
-  EXPECT_TRUE(shows("铜雀春深"));
-  EXPECT_TRUE(shows("3/6"));
-}
-
 TEST_F(Friends, ACountdownEndsAndTheHarvestLeadsToItsThief) {
   startWithCaptivesDueIn(5);
   tap("Button/gongzuozhong.png");
@@ -100,12 +90,12 @@ TEST_F(Friends, ACountdownEndsAndTheHarvestLeadsToItsThief) {
   shot("thief");
   tap("Button/chakanjundui.png");
   tap(Point{240, 110});
-  shot("army");
+  shot("thief-army");
   EXPECT_EQ(server().received<request::LordArmy>().back().place, 20);
   tap("Button/chakanliang.png");
 
   tap("Button/shuoqiaoqiaohua.png");
-  shot("whisper");
+  shot("thief-whisper");
   tap("Button/fasong.png");
   write(kWritingArea, "还我军粮");
   tap("Button/fasong.png");
@@ -176,7 +166,7 @@ TEST_F(Friends, ACaptiveIsCourtedAndReleased) {
   EXPECT_EQ(screen(), "FightView");
 }
 
-TEST_F(Friends, ProposesToTheLordWhoWasFound) {
+TEST_F(Friends, SwearsToTheLordWhoWasFoundGivesHimATreasureAndBreaksOff) {
   startOnBrothers();
   tap(kMainButton);
   shot("candidates");
@@ -201,7 +191,42 @@ TEST_F(Friends, ProposesToTheLordWhoWasFound) {
   tap(Point{451, 192});
   EXPECT_TRUE(shows("俘虏人数:"));
   tap(kBrothersTab);
-  EXPECT_TRUE(shows("赤壁东风"));
+  tap("赤壁东风");
+  tap("Button/shihao.png");
+  tap(treasureBox(1));
+  tap("Button/shihao.png");
+  EXPECT_TRUE(shows("5/100"));
+  tap("Button/fanhui.png");
+  tap("赤壁东风");
+  tap("Button/gepaoduanyi.png");
+  tap("Button/queding.png");
+  EXPECT_EQ(server().received<request::BreakBrotherhood>().at(0).brother.text(), "赤壁东风"_gb);
+  EXPECT_FALSE(shows("赤壁东风"));
+}
+
+TEST_F(Friends, TheMainButtonAttacksTheThiefWhoseOperationsAreOpen) {
+  startOn("FriendView");
+  tap("Button/shouhuo.png");
+  tap(kMainButton);
+  ASSERT_EQ(screen(), "FriendView");
+  tap("月下貂蝉");
+  tap(kMainButton);
+  EXPECT_EQ(screen(), "FightView");
+  EXPECT_TRUE(shows("月下貂蝉"));
+}
+
+TEST_F(Friends, IsBuiltByWhicheverListComesFirst) {
+  start();
+  server().zone().silence<request::Captives>();
+  startOn("FriendView");
+  tap(kBrothersTab);
+  EXPECT_THAT(server().received<request::Brothers>(), IsEmpty());
+
+  server().pushBody(reply::Brothers{}.body());
+  settle();
+  EXPECT_TRUE(shows("俘虏人数:"));
+  tap(kBrothersTab);
+  EXPECT_TRUE(shows("兄弟人数:"));
 }
 
 TEST_F(Friends, RefusesHimselfAndFullLists) {
@@ -224,7 +249,7 @@ TEST_F(Friends, RefusesHimselfAndFullLists) {
   EXPECT_EQ(screen(), "MainView");
 }
 
-TEST_F(Friends, GivesTreasuresUntilFullAndBreaksOff) {
+TEST_F(Friends, GivesTreasuresUntilTheIntimacyIsFull) {
   startOnBrothers();
   lord().spend({core::item::kGoldBar, 11});
   tap(slot(0));

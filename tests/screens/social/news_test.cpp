@@ -1,6 +1,5 @@
 #include "core/protocol/replies/social.h"
 #include "core/protocol/requests/social.h"
-#include "core/state/handover.h"
 #include "practice_server/zone.h"
 #include "screens/social/news/messages.h"
 #include "support/journey.h"
@@ -88,8 +87,31 @@ TEST_F(MessageBox, AnswersAnAttackerWithWordsOrArms) {
   tap("Button/fanhui2.png");
 
   tap(row(1));
-  game().tap(game().peek().find("Button/fanjidijun.png").value());
-  EXPECT_EQ(core::a2u(state::fight_name), "天下归心");
+  tap("Button/fanjidijun.png");
+  EXPECT_EQ(screen(), "FightView");
+  EXPECT_TRUE(shows("天下归心"));
+}
+
+TEST_F(MessageBox, TellsWhyAnAcceptanceFailed) {
+  startOn("NewsView");
+  const struct {
+    int isaddfriend;
+    std::vector<std::string> tips;
+    std::vector<std::string> sounds;
+  } cases[] = {
+      {1, {"你的兄弟已满,添加失败!"}, {"music/music_ogg/cuowuyinxiao.ogg"}},
+      {2, {"对方兄弟已满,添加失败!"}, {"music/music_ogg/meiyun.ogg"}},
+      {3, {"请求已超时!"}, {"music/music_ogg/cuowuyinxiao.ogg"}},
+      {4, {}, {}},
+  };
+  for (const auto& [code, tips, sounds] : cases) {
+    game().see();
+    server().pushBody(practice::with<reply::AnswerBrotherhood, state::isaddfriend>(code).body());
+    settle();
+    const drive::Sight sight = game().see();
+    EXPECT_EQ(sight.tips, tips);
+    EXPECT_EQ(sight.sounds, sounds);
+  }
 }
 
 TEST_F(MessageBox, SaysOnceThatItIsEmpty) {

@@ -87,6 +87,19 @@ TEST_F(Rankings, RefuseEmptyPlacesAndSurviveAChangedArmy) {
   EXPECT_EQ(screen(), "MainView");
 }
 
+TEST_F(Rankings, ShowNoDetailsOfAnEmptySeat) {
+  start();
+  server().zone().amend<reply::PlayerArmy>(
+      [](practice::Session&, reply::PlayerArmy& army) { army.set<state::friendc_hero_idm>(0, 0); });
+  startOn("RankView");
+  viewArmyOf("天下归心");
+  shot("army-empty");
+  EXPECT_TRUE(shows("该位置未上阵武将"));
+  EXPECT_FALSE(shows("Thing/5d.png"));
+  tap(deputy(0));
+  EXPECT_EQ(lastTip(), "无可查看副将");
+}
+
 TEST_F(Rankings, IgnoreTheOwnRowAndEmptyOnesAndCountToAHundred) {
   start();
   server().zone().amend<reply::Ranking>(

@@ -6,6 +6,17 @@
 
 namespace screens::social {
 
+struct LordValuesLayout {
+  float y;  // of the first strip
+  float strip_x;
+  float icon_x;
+  float value_x;
+  int name_size;
+};
+
+// A lord's name, level and combat power, on three strips.
+void addLordValues(Node& card, const core::Gb& name, int level, int power, const LordValuesLayout& layout);
+
 class PlayerCard : public Panel {
  public:
   // `drop` lowers the facts, to leave more room for a heading.

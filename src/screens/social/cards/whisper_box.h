@@ -19,8 +19,7 @@ struct WhisperStyle {
 
 namespace whisper {
 constexpr WhisperStyle kInMessages{23, 22, face::kRow, {-110, -61}, true, "聊天不能为空!"};
-constexpr WhisperStyle kAmongFriends{50,          47,    {"Button/bt3_nor.png", "Button/bt3_pre.png"},
-                                     {-120, -35}, false, ""};
+constexpr WhisperStyle kAmongFriends{50, 47, face::kJade, {-120, -35}, false, ""};
 }  // namespace whisper
 
 class WhisperBox : public Panel {

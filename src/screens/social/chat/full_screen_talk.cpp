@@ -10,7 +10,6 @@ namespace {
 
 constexpr Picture kLayout[] = {
     {"Background/bg_big480718.png", {240, 441}},
-    {"Background/fulltalkbg.png", {240, 682}},
     {"Background/bg_guangbo.png", {240, 780, 1}},
     {"Background/fuscreentalk.png", {240, 422, 2}},
 };
@@ -19,8 +18,10 @@ constexpr Zone kCloseCorner{.left = 360, .bottom = 90};
 constexpr int kLevelToSpeak = 5;
 constexpr int kMostCharacters = 32;
 constexpr int kLineWidth = 400;
+constexpr int kLineHeight = 22;
 
 constexpr Color kOwnName{255, 255, 0};
+constexpr Color kUnderOwnName{140, 40, 30};
 constexpr Color kOtherName{155, 55, 215};
 
 bool isOwn(const core::Gb& name) { return name == state::name.text(); }
@@ -41,6 +42,8 @@ FullScreenTalk::FullScreenTalk()
                           .limit = kMostCharacters,
                           .color = {175, 250, 255}})) {
   addSprites(kLayout);
+  // The ground behind the frame's window, narrowed so as not to stick out of the frame.
+  addSprite("Background/fulltalkbg.png", {290, 682}).setScale({0.75, 1});
   addBottomBar({.z = 6, .own_tab = Route::Hub});
   addButton("Button/send_nor.png", "Button/send_pre.png", {78, 681, 6}, [this] { SendIsPressed(); });
 }
@@ -86,7 +89,7 @@ void FullScreenTalk::takeLine() {
 void FullScreenTalk::initdrag() {
   table_ = addTable(*this, {40, 95, 2},
                     {.view = {kLineWidth, 540},
-                     .cell = {kLineWidth, 22},
+                     .cell = {kLineWidth, kLineHeight},
                      .count = [] { return ChatLog::kLines; },
                      .build = [this](Node& cell, int i) { buildLine(cell, log_.line(i)); },
                      .tapped = [this](int i) { tapLine(log_.line(i)); }});
@@ -105,7 +108,8 @@ void FullScreenTalk::buildLine(Node& cell, const ChatLog::Line& line) {
   const Label& name = cell.addLabel(a2u(line.text) + ":", {.size = 19, .color = color}, corner);
   // Yellow cannot be read on paper.
   if (isOwn(line.text))
-    cell.add<ColorBox>({0, 11, 0, anchor::kLeft}, Size{name.size().width + 4, 22}, Color{140, 40, 30});
+    cell.add<ColorBox>({0, kLineHeight / 2, 0, anchor::kLeft}, Size{name.size().width + 4, kLineHeight},
+                       kUnderOwnName);
 }
 
 void FullScreenTalk::tapLine(const ChatLog::Line& line) {

@@ -49,8 +49,8 @@ SearchFrame::SearchFrame(Callback on_search, Callback on_refresh)
           {.picture = "Thing/input.png", .size = {178, 30}, .placeholder = "请输入名字", .limit = 7})) {
   addSprites(kSearchLayout);
   addButton("Button/search_nor.png", "Button/search_pre.png", {67, 537}, std::move(on_search));
-  add<CaptionedButton>({389, 532}, Face{"Button/bt3_nor.png", "Button/bt3_pre.png"}, "Button/shuaxin.png",
-                       std::move(on_refresh), CaptionedButton::kWellRaised);
+  add<CaptionedButton>({389, 532}, face::kJade, "Button/shuaxin.png", std::move(on_refresh),
+                       CaptionedButton::kWellRaised);
 }
 
 }  // namespace screens::social

@@ -5,26 +5,22 @@
 #include "core/state/lord.h"
 #include "core/state/social.h"
 #include "screens/common/captive_cell.h"
+#include "screens/social/outcome.h"
 
 namespace screens::social {
 namespace {
 
 constexpr Zone kCloseCorner{.left = 420, .top = 78, .bottom = 138};
 constexpr Zone kSearchCloseCorner{.left = 420, .top = 163, .bottom = 223};
-constexpr Zone kTabRow{.top = 156, .bottom = 220};
-constexpr float kTabEdges[] = {25, 135, 310};
+constexpr Zone kTabs{.left = 24, .right = 310, .top = 156, .bottom = 220};
+constexpr float kBrothersTabLeft = 135;
 
 constexpr int kTicksInSecond = 20;
 // Towards the countdown's next second. It runs on from one visit to the next.
 int friend_tick = 0;
 
-struct Answer {
-  Sound sound;
-  std::string_view tip;
-};
-
-// To a proposal, by `mafr_type`.
-constexpr Answer kAnswers[] = {
+// Of a proposal, by `mafr_type`.
+constexpr Outcome kOutcomes[] = {
     {sound::kUseItem, "结义请求已发出,请主公耐心等待!"},
     {sound::kBadLuck, "主公,对方好友已经满啦,去看看别人吧!"},
     {sound::kBadLuck, "主公,对方已经是我方友军了哦!"},
@@ -54,24 +50,28 @@ void FriendView::onShown() {
 }
 
 void FriendView::myUpdate() {
-  const bool captives_came = answered(state::FriendView1);
-  if (answered(state::FriendView3) || captives_came) {
-    if (listtable_) {
-      play(sound::kPage);
-    } else {
-      initvariable();
-    }
-    if (captives_came) out_refresh_ = false;
-    reloadList();
-  }
+  if (answered(state::FriendView1)) takeList(FriendList::Captives);
+  if (answered(state::FriendView3)) takeList(FriendList::Brothers);
+  ++friend_tick;
   if (!listtable_) return;
   takeReplies();
-  if (++friend_tick >= kTicksInSecond) countDown();
+  if (friend_tick >= kTicksInSecond) countDown();
+}
+
+void FriendView::takeList(FriendList arrived) {
+  if (listtable_) {
+    play(sound::kPage);
+    relations_.showTotals(arrived);
+  } else {
+    initvariable();
+  }
+  reloadList();
 }
 
 void FriendView::initvariable() {
   if (state::isteach) beginLesson();
   resources_.refresh();
+  relations_.showTotals(list_);
   initmarquee();
 }
 
@@ -88,10 +88,7 @@ void FriendView::takeReplies() {
   }
   if (answered(state::FriendView5) && army_ && army_->takeReply()) setPanel(Over::Army);
   if (answered(state::FriendView7) && over_ == Over::Gifts) overtures();
-  if (answered(state::FriendView8) && core::inRange(kAnswers, state::mafr_type)) {
-    play(kAnswers[state::mafr_type].sound);
-    showtip(kAnswers[state::mafr_type].tip);
-  }
+  if (answered(state::FriendView8)) tellOutcome(kOutcomes, state::mafr_type);
 }
 
 // The cards follow the times by themselves. However many captives are due, the list is asked for once.
@@ -125,7 +122,6 @@ void FriendView::askFor(FriendList list) {
 
 void FriendView::reloadList() {
   initdrag();
-  if (!searching()) relations_.showTotals(list_);
   if (list_ == FriendList::Found && state::friends_lv < 0) showtip("未搜索到,主公请重新搜索!");
 }
 
@@ -175,9 +171,9 @@ void FriendView::onTap(Point at) {
   if (busy()) return;
   if (panel_) return panel_->onScreenTap(at);
   if (army_) return army_->onScreenTap(at);
-  if (listIsLive() && !searching() && kTabRow.contains(at) && at.x >= kTabEdges[0] && at.x < kTabEdges[2]) {
+  if (listIsLive() && !searching() && kTabs.contains(at)) {
     play(sound::kCheck);
-    askFor(at.x < kTabEdges[1] ? FriendList::Captives : FriendList::Brothers);
+    askFor(at.x < kBrothersTabLeft ? FriendList::Captives : FriendList::Brothers);
   }
 }
 
@@ -206,8 +202,9 @@ void FriendView::tapSlot(int row) {
   showOperations();
 }
 
-// The main button, the button of a free place, and the candidates' refresh.
+// The main button, the button of a free place, the candidates' refresh, and the attack on a thief.
 void FriendView::UpIsPressed() {
+  if (over_ == Over::Operations && selected_.relation == Relation::Thief) return attackThief();
   if (!listIsLive()) return;
   if (!searching()) {
     const bool captives = list_ == FriendList::Captives;
@@ -217,6 +214,7 @@ void FriendView::UpIsPressed() {
   }
   play(sound::kClick);
   if (searching()) return askFor(FriendList::Candidates);
+  // The candidates of the last visit show until the new ones come.
   core::send(request::BrotherCandidates{});
   turnTo(FriendList::Candidates);
   reloadList();

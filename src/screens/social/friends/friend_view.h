@@ -27,6 +27,7 @@ class FriendView : public Screen {
   void leave(Route route);
 
   // The lists.
+  void takeList(FriendList arrived);
   void initvariable();
   void takeReplies();
   void countDown();

@@ -53,7 +53,7 @@ void GiftPanel::addTreasure(int treasure) {
   const Point at = treasureAt(treasure);
   addSprite(entry.smallPicture(), at);
   if (state::frienda_num[treasure] < 1) addSprite("Handbook/lock_handbook.png", at);
-  addLabel(entry.name(), kText, at - Point{0, 57});
+  addLabel(entry.name(), kText, at - Point{0, 55});
   addSprites({{"Thing/num_b.png", at + kToStock}, {"Button/chono.png", at + kToBox}});
 }
 

@@ -33,8 +33,9 @@ HarvestReport::HarvestReport(std::function<void(int row)> choose_thief, const Ca
 
 void HarvestReport::addTotal(float y, std::string_view ground, std::string_view caption, int rations,
                              const AtlasFont& font) {
-  addSprites({{ground, {0, y + 2}}, {"Thing/thing_food.png", {10, y + 2}}});
-  addLabel(caption, {.size = 16, .color = kBlack}, {-6, y, 0, anchor::kRight});
+  addSprite(ground, {0, y + 2});
+  addSprite("Thing/thing_food.png", {10, y + 2}).setScale(0.75F);  // clear of the caption
+  addLabel(caption, {.size = 16, .color = kBlack}, {0, y, 0, anchor::kRight});
   addAtlas(rations, font, {45, y, 0, anchor::kLeft});
 }
 

@@ -17,9 +17,9 @@ OperationPanel::OperationPanel(const Person& person, const std::array<Operation,
                                const Callback& close)
     : Panel({.priority = kMenuPriority - 1}) {
   addSprites(kLayout);
-  addLabel(a2u(person.name), {.size = 18}, {0, 226});
+  addLabel(a2u(person.name), {.size = 18}, {0, 227});
   addAtlas(person.level, font::kCounter, {-20, 187});
-  addAtlas(person.power, font::kPower, {-20, 155});
+  addAtlas(person.power, font::kPower, {-20, 157});
 
   float y = 113;
   for (const Operation& operation : operations) {

@@ -46,8 +46,8 @@ void FriendView::showOperations() {
   switch (selected_.relation) {
     case Relation::Thief:
       // The conquest screen offers both the fight and the raid.
-      operations[2] = {"Button/zhengtaozeijun.png", [this] { attackThief(); }};
-      operations[3] = {"Button/toudiaojunliang.png", [this] { attackThief(); }};
+      operations[2] = {"Button/zhengtaozeijun.png", [this] { UpIsPressed(); }};
+      operations[3] = {"Button/toudiaojunliang.png", [this] { UpIsPressed(); }};
       break;
     case Relation::Captive:
       operations[2] = {"Button/jieweixiongdi.png", button(&FriendView::UpIsPressed4)};
@@ -109,6 +109,7 @@ void FriendView::UpIsPressed5_1() {
     core::send(request::BreakBrotherhood{.brother = selected_.name});
     showtip("今日情断,他日再见,依然把酒言欢!");
   }
+  out_refresh_ = false;
   setPanel(Over::Nothing);
   askFor(list_);
 }
@@ -117,7 +118,8 @@ void FriendView::XUpIsPressed() {
   if (over_ == Over::Parting) return showOperations();
   if (over_ == Over::Operations && selected_.relation == Relation::Thief) return initreap();
 
-  const bool outdated = over_ != Over::Operations || (out_refresh_ && list_ == FriendList::Captives);
+  // A harvest or a gift has changed the list, and so has a countdown that ran out.
+  const bool outdated = std::exchange(out_refresh_, false) || over_ != Over::Operations;
   setPanel(Over::Nothing);
   reloadList();
   if (outdated) askFor(list_);

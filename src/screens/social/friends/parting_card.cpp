@@ -2,16 +2,15 @@
 
 #include "core/tables/good.h"
 #include "screens/common/captive_cell.h"
+#include "screens/social/cards/player_card.h"
 
 namespace screens::social {
 namespace {
 
 constexpr Picture kLayout[] = {
-    {"Background/dialogbox440352.png", {0, 80}}, {"Thing/bag_tou.png", {0, 180}},
-    {"Thing/zf_bantour.png", {0, 151}},          {"Thing/tou19126.png", {115, 123}},
-    {"Thing/tou19126.png", {115, 73}},           {"Thing/tou19126.png", {115, 23}},
-    {"Thing/thing_name.png", {45, 123}},         {"Thing/thing_lv.png", {45, 73}},
-    {"Thing/thing_power.png", {45, 23}},         {"Thing/card_name.png", {138, 123}},
+    {"Background/dialogbox440352.png", {0, 80}},
+    {"Thing/bag_tou.png", {0, 180}},
+    {"Thing/zf_bantour.png", {0, 151}},
 };
 constexpr int32_t kFirstGeneral = 20'000'000;
 
@@ -30,9 +29,8 @@ PartingCard::PartingCard(const Person& person, const Callback& confirm, const Ca
   }
   addGeneral(-135, person.attack_general, "Thing/main_ah.png");
   addGeneral(-35, person.defence_general, "Thing/main_dh.png");
-  addLabel(a2u(person.name), {.size = 17, .color = kBlack, .fit = 128}, {138, 123});
-  addAtlas(person.level, font::kOther, {138, 73, 0, anchor::kCentre});
-  addAtlas(person.power, font::kPower, {138, 23, 0, anchor::kCentre});
+  addLordValues(*this, person.name, person.level, person.power,
+                {.y = 123, .strip_x = 125, .icon_x = 55, .value_x = 138, .name_size = 17});
 
   addCloseButton(*this, {195, 230}, close);
   addDialogButton(*this, "Button/queding.png", {-120, -51}, confirm);

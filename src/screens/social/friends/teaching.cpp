@@ -37,6 +37,7 @@ void FriendView::tapLesson(Point at) {
     void (FriendView::*effect)();  // with none, the tap goes to the open panel
     std::string_view next_pointer;
     Point next_at;
+    float lean = 0;
   } kSteps[] = {
       {{.left = 307, .top = 142, .bottom = 235}, &FriendView::offerPartner, kAtSlot, {91, 273}},
       {{.right = 160, .top = 500, .bottom = 560}, &FriendView::invitePartner, kAtButton, {454, 610}},
@@ -50,7 +51,8 @@ void FriendView::tapLesson(Point at) {
       {{.left = 323, .right = 437, .top = 207, .bottom = 261},
        &FriendView::giveGoldBar,
        kAtButton,
-       {136, 42}},
+       {136, 42},
+       /*lean=*/70},
   };
   if (busy() || !listtable_) return;
   if (state::newplayer_teach_step == kLastStep && kTasksTab.contains(at)) return leave(Route::Tasks);
@@ -64,7 +66,7 @@ void FriendView::tapLesson(Point at) {
   } else if (panel_) {
     panel_->onScreenTap(at);
   }
-  guide_.point(step.next_pointer, step.next_at);
+  guide_.point(step.next_pointer, step.next_at, step.lean);
 }
 
 void FriendView::offerPartner() {
@@ -84,7 +86,6 @@ void FriendView::invitePartner() {
 }
 
 void FriendView::swearToPartner() {
-  play(sound::kPage);
   state::friendf_curnum = 1;
   state::friendf_numbre = 1;
   state::friendf_name[0] = core::u2a(kPartner);
@@ -93,7 +94,7 @@ void FriendView::swearToPartner() {
   state::friendf_power[0] = kPartnersPower;
   state::friendf_f_value[0] = 0;
   turnTo(FriendList::Brothers);
-  reloadList();
+  takeList(FriendList::Brothers);
   guide_.say(fmt::format("恭喜主公与【{0}】义结金兰!\n请主公赠予【{0}】金条,以提升亲密度!", kPartner));
 }
 

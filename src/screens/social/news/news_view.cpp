@@ -4,6 +4,7 @@
 #include "core/state/social.h"
 #include "screens/social/cards/player_card.h"
 #include "screens/social/cards/whisper_box.h"
+#include "screens/social/outcome.h"
 
 namespace screens::social {
 namespace {
@@ -18,11 +19,6 @@ constexpr Picture kLayout[] = {
 constexpr Zone kCloseCorner{.left = 420, .top = 162, .bottom = 224};
 constexpr int kPopupZ = 5;
 
-struct Outcome {
-  Sound sound;
-  std::string_view tip;
-};
-
 // Of an accepted proposal, by `isaddfriend`.
 constexpr Outcome kOutcomes[] = {
     {sound::kStarUp, "结义成功!"},
@@ -30,12 +26,6 @@ constexpr Outcome kOutcomes[] = {
     {sound::kBadLuck, "对方兄弟已满,添加失败!"},
     {sound::kError, "请求已超时!"},
 };
-
-void tellOutcome() {
-  if (!core::inRange(kOutcomes, state::isaddfriend)) return;
-  play(kOutcomes[state::isaddfriend].sound);
-  showtip(kOutcomes[state::isaddfriend].tip);
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void NewsView::myUpdate() {
   }
   if (!list_) return;
   if (answered(state::NewsView2)) showmenu_add();
-  if (answered(state::NewsView3)) tellOutcome();
+  if (answered(state::NewsView3)) tellOutcome(kOutcomes, state::isaddfriend);
 }
 
 void NewsView::onTap(Point at) {

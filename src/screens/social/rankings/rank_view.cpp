@@ -97,8 +97,8 @@ void RankView::showd() {
   card_->addHeading("排行:", 20, 119, -35);
   card_->addAtlas(rankOfRow(row_), font::kLevel, {30, 119, 0, anchor::kCentre});
   card_->add<CaptionedButton>(
-      {0, -118}, Face{"Button/bt3_nor.png", "Button/bt3_pre.png"}, "Button/xiangqing.png",
-      [this] { BtIsPressed(); }, CaptionedButton::kWellRaised);
+      {0, -118}, face::kJade, "Button/xiangqing.png", [this] { BtIsPressed(); },
+      CaptionedButton::kWellRaised);
 }
 
 void RankView::BtIsPressed() {
@@ -115,6 +115,7 @@ void RankView::XIsPressed() {
   if (busy()) return;
   play(sound::kClick);
   card_.remove();
+  army_.remove();  // in case it still waits for its first reply
   setMode(Mode::List);
 }
 
