@@ -48,7 +48,8 @@ bool Screen::answered(state::Flag& flag) {
 void Screen::leaveFor(Route route) {
   stopEffects();
   play(exit_ == Exit::Quiet && route == Route::Hub ? sound::kClick : sound::kPage);
-  if (exit_ == Exit::ToHubAndItsMusic) play(music::kCity);
+  // The conquest screen starts a music of its own.
+  if (exit_ == Exit::ToHubAndItsMusic && route != Route::Conquest) play(music::kCity);
 
   if (route == Route::Hub && exit_ == Exit::Quiet) return go(route, Transition::None);
   go(route, route == Route::Hub && exit_ == Exit::FromTop ? Transition::FromTop : Transition::FromLeft);

@@ -33,36 +33,57 @@ class Boss : public Journey {
     tap(kStart);
     waitFor("Thing/ball.png");
   }
+
+  void slay() {
+    for (int tries = 0; !game().peek().shows("成功击杀"); ++tries) {
+      ASSERT_LT(tries, 30);
+      fight();
+      game().wait(1.6);
+      shot("boss-fight");
+      waitUntil([&] { return !game().peek().shows("Thing/ball.png"); }, 300);
+      settle();
+    }
+    shot("boss-result");
+    tap("Button/queding2.png");
+  }
 };
 
-TEST_F(Boss, IsFoughtUntilHeFallsAndThenCountsDownToHisReturn) {
+TEST_F(Boss, FallsReturnsAfterACountdownFallsAgainAndHisMeritBuysAGeneral) {
   start();
   server().lord().level = 1000;  // two hits will do
   const int ingots = server().lord().money;
   startOn("BossView");
   shot("boss-running");
+  slay();
 
-  for (int tries = 0; !game().peek().shows("成功击杀"); ++tries) {
-    ASSERT_LT(tries, 30);
-    fight();
-    game().wait(1.6);
-    shot("boss-fight");
-    waitUntil([&] { return !game().peek().shows("Thing/ball.png"); }, 300);
-    settle();
-  }
-  shot("boss-result");
-  EXPECT_EQ(server().lord().money, ingots - 10 * std::max<int>(0, sent<request::StartBossFight>() - 3));
-  tap("Button/queding2.png");
   EXPECT_TRUE(shows("Thing/boss_zhanbao.png"));
   shot("boss-countdown");
   tap(kStart);
   EXPECT_EQ(lastTip(), "兵临城下于每日13:00与21:00准时开启!");
-
   const int seconds = state::boss_time;
   game().wait(3);
   EXPECT_NEAR(state::boss_time, seconds - 3, 1);
   server().advance(60s);
   waitFor("Thing/boss_paiming.png");
+
+  slay();
+  EXPECT_EQ(server().lord().money, ingots - 10 * std::max<int>(0, sent<request::StartBossFight>() - 3));
+  tap(kExchange);
+  EXPECT_GT(state::boss_d_zhan_g, 5000);
+  tap(kGeneralsTab);
+  tap(kSecondOffer);
+  tap("Button/queding.png");
+  EXPECT_TRUE(shows("恭喜主公"));
+}
+
+TEST_F(Boss, HisBarShowsWhatIsLeftOfHim) {
+  using namespace state;
+  startOn("BossView");
+  server().zone().silence<request::BossHitPoints>();
+  for (const auto& [left, points] : {std::pair{0, 0}, {49, 142}, {98, 284}, {INT32_MAX, 284}}) {
+    push(with<reply::BossPanel, boss_t_hp, boss_s_hp>(98, left));
+    EXPECT_EQ(std::ranges::count(game().peek().pictures, "Thing/plan2.png", &drive::Seen::what), points);
+  }
 }
 
 TEST_F(Boss, RefusesAStart) {
@@ -128,8 +149,10 @@ TEST_F(Boss, TheEndOfTheEventStopsAFightThatIsAboutToBegin) {
 
   fight();  // the scroll is still unrolling
   push(record);
+  tap("Button/queding2.png");  // it lies under the field
   waitFor("juanzhou:16");
-  waitFor(message);
+  waitUntil([&] { return !game().peek().shows("Thing/ball.png"); });
+  EXPECT_TRUE(shows(message));
   tap("Button/queding2.png");
 
   fight();

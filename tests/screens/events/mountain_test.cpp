@@ -75,7 +75,31 @@ TEST_F(MountainClimb, ChanceLeadsToABattleAndALostDuelSendsHimBack) {
   game().wait(3);
   shot("mountain-heights");
   tap("Button/thing_xg.png");
+
+  answerRoll(2, 5, 2);
+  answer<request::MountainChance>(with<reply::MountainEvent, mount_touzi, mount_cur_j>(-4, 1));
+  tap(kDie);
+  waitUntil([&] { return lastTip() == "后退4步"; });
+  EXPECT_EQ(piece().value().y, 760);
+
+  answerRoll(-2, 1, 1);
+  tap(kDie);
+  EXPECT_EQ(lastTip(), "主公,已经到达终点!");
   tap(kLeave);
+  EXPECT_EQ(screen(), "MainView");
+}
+
+TEST_F(MountainClimb, IsClosedToNovicesAndInTheHourBeforeTheReset) {
+  start();
+  const int level = std::exchange(server().lord().level, 24);
+  startOn("MountainView");
+  EXPECT_EQ(lastTip(), "25级开启定军山副本");
+  EXPECT_EQ(screen(), "MainView");
+
+  server().lord().level = level;
+  server().advance(29h + 30min - std::chrono::seconds(server().lord().world.secondOfDay()));
+  startOn("MountainView");
+  EXPECT_EQ(lastTip(), "定军山每日5点~6点为重置阶段");
   EXPECT_EQ(screen(), "MainView");
 }
 

@@ -40,7 +40,7 @@ ArenaResult::ArenaResult(const Callback& close) {
               {look.versus, {0, 94}},
               {look.trophy, {-32, 60}}});
   addButton(look.close, kLost.close, {194, 150}, close);
-  add<CaptionedButton>({0, -124}, face::kDialog, "Button/queding.png", close, Point{0, 8});
+  add<CaptionedButton>({0, -124}, face::kDialog, "Button/queding.png", close, CaptionedButton::kWellRaised);
   addLabel(a2u(state::name), {.size = 18}, {-28, 92, 0, anchor::kRight});
   addLabel(a2u(state::sports_name), {.size = 18}, {28, 92, 0, anchor::kLeft});
   addAtlas(fmt::format("{:+}", state::sports_getnum), font::kCounter, {0, 60, 0, anchor::kLeft});

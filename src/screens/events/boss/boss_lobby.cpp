@@ -6,7 +6,7 @@
 namespace screens::events {
 namespace {
 
-constexpr int kBarLength = 284;
+constexpr int64_t kBarLength = 284;
 constexpr int kRowHeight = 29;
 constexpr TextStyle kInk{.size = 17, .color = kBlack};
 
@@ -17,7 +17,7 @@ constexpr Place from(int x, int y) { return {x, y, 0, anchor::kLeft}; }
 BossLobby::BossLobby(Callback on_start, Callback on_exchange)
     : Panel({.dims = false}), start_(addButton("", "", kStartButton, std::move(on_start))) {
   add<CaptionedButton>({-135, -273}, face::kDialog, "Button/zhangongduihuan.png", std::move(on_exchange),
-                       Point{0, 8});
+                       CaptionedButton::kWellRaised);
 }
 
 void BossLobby::refresh() {
@@ -80,8 +80,8 @@ void BossLobby::addRanking(std::string_view title, std::string_view own_line) {
 void BossLobby::showHitPoints(int left) {
   if (!hit_points_) return;
   hit_points_->removeChildren();
-  const int length = core::toInt(kBarLength * core::fraction(left, state::boss_t_hp));
-  hit_points_->addSprite("Thing/plan2.png", from(-75, 236)).setScale({length, 1});
+  const int64_t length = std::min(kBarLength * left / std::max(state::boss_t_hp, 1), kBarLength);
+  for (int k = 0; k < length; ++k) hit_points_->addSprite("Thing/plan2.png", {k - 75, 236});
   hit_points_->addAtlas(fmt::format("{}/{}", left, state::boss_t_hp), font::kGauge,
                         {67, 236, 0, anchor::kCentre});
 }

@@ -34,7 +34,7 @@ BossResult::BossResult(const Callback& close) {
               {"Title/dazhanjiesu.png", {0, 86}},
               {"Thing/boss_re.png", {-40, -13}},
               {"Thing/bag_tou.png", {0, 40}}});
-  add<CaptionedButton>({0, -83}, face::kRow, "Button/queding2.png", close, Point{0, 8});
+  add<CaptionedButton>({0, -83}, face::kRow, "Button/queding2.png", close, CaptionedButton::kWellRaised);
   addButton(own_blow ? "Button/thing_xg.png" : "Button/thing_x.png", "Button/thing_xl.png", {194, 92}, close);
   addAtlas(state::boss_g_zhan_g, font::kPower, {40, 4, 0, anchor::kLeft});
   addAtlas(state::boss_g_rank, font::kLevel, {5, -30, 0, anchor::kLeft});

@@ -61,15 +61,15 @@ void BossView::showmenuget() {
   play(music::kBattle);
   fight_.remove();
   lobby_->show();
-  if (result_) return result_->show();
+  if (result_) return result_->setTouchable(true);
   bossmode_ = Mode::Lobby;
 }
 
 void BossView::showresult() {
   bossmode_ = Mode::Result;
   result_ = open<BossResult>(5, [this] { CancelIsPressed(); });
-  // The field would cover it, and a finger that is still playing could close it unread.
-  if (fight_) result_->hide();
+  // The field covers it, so a finger that is still playing could close it unread.
+  result_->setTouchable(!fight_);
 }
 
 // What each reply does.
@@ -82,9 +82,9 @@ void BossView::onShown() {
 
 void BossView::myUpdate() {
   if (take(state::BossView2)) showmainmenu();
+  countDown();
   if (!lobby_) return;
 
-  countDown();
   lower(state::BossView1);  // the countdown just goes on from the new time
   if (take(state::BossView3)) onStartAnswer();
   if (take(state::BossView4)) onHitPoints();
@@ -112,7 +112,7 @@ void BossView::showmainmenu() {
 }
 
 void BossView::countDown() {
-  if (!strikes(secondclock, kTicksPerSecond) || state::boss_time <= 0 || busy()) return;
+  if (!strikes(secondclock, kTicksPerSecond) || !lobby_ || state::boss_time <= 0 || busy()) return;
   lobby_->showCountdown(--state::boss_time);
   if (state::boss_time % kReloadSeconds == 0) core::send(request::BossLobby{});
 }
@@ -159,7 +159,7 @@ void BossView::onEventOver() {
 }
 
 void BossView::onOffers() {
-  if (!exchange_) exchange_ = open<MeritExchange>(5, *this);
+  if (!exchange_) exchange_ = open<MeritExchange>(5, *this, cardbuilt_);
   exchange_->showdh();
   lobby_->hide();
   setBusy(false);

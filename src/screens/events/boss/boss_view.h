@@ -46,6 +46,7 @@ class BossView : public Screen {
 
   Mode bossmode_ = Mode::Lobby;
   bool awaits_lobby_ = false;  // the lobby also comes unawaited, and must then leave the screen busy
+  bool cardbuilt_ = false;     // the exchange has shown a card during this visit
   ResourceBar& resources_ = add<ResourceBar>({0, 0, 2});
   Ref<BossLobby> lobby_;  // from the first reply on
   Ref<Sprite> flash_;     // over the start button, just before a fight

@@ -38,9 +38,10 @@ int priceOf(int offer) { return core::at(core::firstOf(state::boss_d_need_z_g, o
 
 }  // namespace
 
-MeritExchange::MeritExchange(Screen& screen)
+MeritExchange::MeritExchange(Screen& screen, bool& cardbuilt)
     : Panel({.dims = false}),
       screen_(screen),
+      cardbuilt_(cardbuilt),
       merit_(addAtlas("", font::kPower, {38, 236, 1, anchor::kLeft})),
       tabtable_(addTable(*this, {onScreen(23, 556), 1},
                          {.view = {435, 55},
@@ -128,6 +129,7 @@ void MeritExchange::X2IsPressed() {
 
 void MeritExchange::onExchanged() {
   screen_.setBusy(false);
+  setDialog({});
   const int price = priceOf(std::exchange(pickitem_, -1));
   if (int64_t{state::inter_id1} + state::inter_id2 + state::inter_numer == 0)
     return refuse("战功不足!请刷新页面");
@@ -136,11 +138,19 @@ void MeritExchange::onExchanged() {
   showtip("兑换成功!");
   state::boss_d_zhan_g = core::saturatingSub(state::boss_d_zhan_g, price);
   merit_.setNumber(state::boss_d_zhan_g);
-  if (exchangetab_ == kItems) return;
-  setDialog(screen_.open<RewardCard>(12, RewardOptions{RewardSource::MeritExchange, [this] {
-                                                         play(sound::kClick);
-                                                         setDialog({});
-                                                       }}));
+  if (exchangetab_ != kItems) showmenu();
+}
+
+void MeritExchange::showmenu() {
+  const Sound jewel_sound = std::exchange(cardbuilt_, true) ? sound::kJewel : sound::kArmour;
+  setDialog(screen_.open<RewardCard>(12, RewardOptions{.source = RewardSource::MeritExchange,
+                                                       .close = [this] { XIsPressed(); },
+                                                       .jewel_sound = jewel_sound}));
+}
+
+void MeritExchange::XIsPressed() {
+  play(sound::kClick);
+  setDialog({});
 }
 
 // The lists lie still under a dialog.

@@ -9,7 +9,8 @@ namespace screens::events {
 
 class MeritExchange : public Panel {
  public:
-  explicit MeritExchange(Screen& screen);
+  // `cardbuilt` outlives the page: an ornament sounds otherwise on the first card of a visit.
+  MeritExchange(Screen& screen, bool& cardbuilt);
 
   // The answers to its two requests.
   void showdh();
@@ -24,9 +25,12 @@ class MeritExchange : public Panel {
   void showmenubuy2();
   void BuyIsPressed();
   void X2IsPressed();
+  void showmenu();
+  void XIsPressed();
   void setDialog(Ref<Panel> dialog);
 
   Screen& screen_;
+  bool& cardbuilt_;
   int exchangetab_ = 0;
   int pickitem_ = -1;  // kept until the exchange has been answered
   AtlasLabel& merit_;

@@ -22,7 +22,8 @@ ClimbControls::ClimbControls() {
       .run(act::forever(act::sequence({act::delay(3), act::fadeOut(6), act::delay(2), act::fadeIn(6)})));
   price_.addSprites({{"Thing/num_b.png", {428, 14}}, {"Thing/thing_money.png", {393, 14}}});
   price_.addAtlas(kRollPrice, font::kCounter, {428, 14, 0, anchor::kCentre});
-  showPrice();
+  price_.setVisible(state::mount_cur_num <= 0);
+  full_.setVisible(state::mount_cur_num >= kMostFreeRolls);
   showFreeRolls();
 }
 
@@ -30,7 +31,7 @@ void ClimbControls::showFreeRolls() { rolls_.setNumber(state::mount_cur_num); }
 
 void ClimbControls::showPrice() {
   price_.setVisible(state::mount_cur_num == 0);
-  full_.setVisible(state::mount_cur_num >= kMostFreeRolls);
+  full_.setVisible(state::mount_cur_num == kMostFreeRolls);
 }
 
 void ClimbControls::showTile(int tile) {

@@ -58,7 +58,7 @@ void MountainView::initvariable() {
 }
 
 void MountainView::refreshHeader() {
-  header_.refresh();
+  header_.refreshWealth();
   controls_->showPrice();
 }
 
@@ -157,7 +157,7 @@ void MountainView::showmenufight() {
 }
 
 void MountainView::showgame() {
-  header_.refresh();
+  header_.refreshWealth();
   fight_.remove();
   Duel& duel = add<Duel>(kFightPlace, "山贼", [this](bool won) {
     using Outcome = request::EndMountainDuel::Duel;

@@ -40,6 +40,7 @@ ManorFightView::ManorFightView()
           {0, 0, kMapZ}, [this](int territory) { GoCityIsPressed(territory); },
           [this] { BackIsPressed(); })) {
   addSprites(kFrame);
+  header_.refresh();
   initmarquee();
   setBusy(false);
   lower(state::ManorFightView1, state::ManorFightView2, state::ManorFightView3);
@@ -47,7 +48,6 @@ ManorFightView::ManorFightView()
 }
 
 void ManorFightView::showzbmenu() {
-  header_.refresh();
   map_.hide();
   zbpanel_.remove();
   zbpanel_ = open<TerritoryPanel>(5, TerritoryActions{.join = [this](war::Side side) { CZIsPressed(side); },
@@ -66,10 +66,12 @@ void ManorFightView::myUpdate() {
 void ManorFightView::onDetail() {
   const war::State now = war::currentState();
   if (!war::registering(now) && !war::supplying(now)) return refuse("主公，当前不可参战！");
+  header_.refreshWealth();
   showzbmenu();
 }
 
 void ManorFightView::onJoined() {
+  header_.refreshWealth();
   const int outcome = state::manor_curcity_type;
   if (outcome == war::kSideFull || outcome == war::kJoinFailed) {
     state::manor_curcity_type = war::kNoSide;  // he may still try the other side
@@ -80,7 +82,7 @@ void ManorFightView::onJoined() {
 }
 
 void ManorFightView::onSupplied() {
-  header_.refresh();
+  header_.refreshWealth();
   if (state::manor_bj_type == kNoRations) return refuse("军粮不足!");
   if (state::manor_bj_type == kLimitReached) return refuse(war::kSupplyLimitTip);
   celebrate("补给成功!");

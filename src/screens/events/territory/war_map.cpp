@@ -11,21 +11,22 @@ using war::State;
 struct Site {
   Point button;
   Point owner;
+  Point pennant;
 };
 
-constexpr std::array<Site, war::kTerritories> kSites{{{{400, 717}, {383, 774}},
-                                                      {{168.5, 576}, {167, 632}},
-                                                      {{143, 170}, {146, 239}},
-                                                      {{391, 372.5}, {358, 451}},
-                                                      {{861, 406.5}, {886, 477}},
-                                                      {{653, 146.5}, {649, 208}},
-                                                      {{602, 508}, {612, 606}},
-                                                      {{859, 706.5}, {856, 775}}}};
+constexpr std::array<Site, war::kTerritories> kSites{{
+    {{400, 717}, {383, 774}, {335, 782}},
+    {{168.5, 576}, {167, 632}, {119, 640}},
+    {{143, 170}, {146, 239}, {98, 247}},
+    {{391, 372.5}, {358, 451}, {310, 459}},
+    {{861, 406.5}, {886, 477}, {838, 485}},
+    {{653, 146.5}, {649, 208}, {601, 215}},
+    {{602, 508}, {612, 606}, {564, 614}},
+    {{859, 706.5}, {856, 775}, {808, 783}},
+}};
 
-// From the owner's name.
-constexpr Point kFirstStar{-36, -42};
-constexpr Point kPennant{-48, 8};
-constexpr Point kStateMarker{-51, -46};
+constexpr Point kFirstStar{-36, -42};   // from the owner's name
+constexpr Point kStateMarker{-3, -54};  // from the pennant
 
 constexpr int kMostStars = 5;
 constexpr float kPageWidth = 480;
@@ -78,18 +79,19 @@ void WarMap::addOwner(int territory) {
 }
 
 void WarMap::addStanding(int territory) {
-  const Point owner = kSites[territory].owner;
-  if (territory == state::manor_play_type) marks_.addArmature("zhanchang", "4", owner + kPennant);
+  const Site& site = kSites[territory];
+  if (territory == state::manor_play_type) marks_.addArmature("zhanchang", "4", site.pennant);
 
   const State state = war::stateOf(territory);
   if (state == State::Closed) return;
   for (int star = 0; star < kMostStars; ++star) {
     marks_
         .addSprite(starPicture(star, state::manor_fl_slv[territory]),
-                   {owner + kFirstStar + Point{18 * star, 0}, 1})
+                   {site.owner + kFirstStar + Point{18 * star, 0}, 1})
         .setScale(0.72F);
   }
-  if (state != State::Preparation) marks_.addArmature("zhanchang", markerOf(state), owner + kStateMarker);
+  if (state != State::Preparation)
+    marks_.addArmature("zhanchang", markerOf(state), site.pennant + kStateMarker);
 }
 
 void WarMap::addFooter() {
