@@ -106,12 +106,12 @@ TEST_F(MountainClimb, IsClosedToNovicesAndInTheHourBeforeTheReset) {
 TEST_F(MountainClimb, PlaysTheServersOwnBoardUntilItIsReset) {
   startOn("MountainView");
   practice::Lord& lord = server().lord();
-  while (lord.timesToday(practice::Deed::MountainRoll) < 22) {
+  while (lord.timesToday(practice::Deed::MountainRoll) < 22 || mount_cur_j < 60) {
     shows("Button/queding2.png") ? tap("Button/queding2.png") : tap(kDie);
     game().wait(2);
   }
-  EXPECT_GT(mount_cur_j, 20);
-  EXPECT_EQ(lord.timesToday(practice::Deed::IngotsSpent), 16);
+  EXPECT_EQ(lord.timesToday(practice::Deed::IngotsSpent),
+            8 * (lord.timesToday(practice::Deed::MountainRoll) - 20));
 
   startOn("MountainView");
   shot("mountain-climb");
@@ -119,8 +119,10 @@ TEST_F(MountainClimb, PlaysTheServersOwnBoardUntilItIsReset) {
   tap(kDie);
   EXPECT_EQ(lastTip(), "定军山副本已重置,请重新进入");
   EXPECT_EQ(screen(), "MainView");
+  const int ingots = lord.money;
   startOn("MountainView");
   EXPECT_EQ(mount_cur_j, 0);
+  EXPECT_GT(money, ingots) << "yesterday's height is paid";
 }
 
 TEST_F(MountainClimb, RefusedRollsLeaveTheScreenUsable) {

@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 
 constexpr Point kNorth{400, 90};
 constexpr Point kCrowded{380, 430};
+constexpr Point kEvening{380, 400};  // on the east page
 constexpr Point kJoinDefenders{108, 232};
 constexpr Point kJoinAttackers{372, 232};
 constexpr Point kSupplyDefenders{108, 386};
@@ -80,6 +81,20 @@ TEST_F(TerritoryWar, AFullSideLeavesTheOtherOpen) {
   tap(kCrowded);
   expectTip(kJoinAttackers, "该方当前参战人数已满!");
   expectTip(kJoinDefenders, "参战成功!");
+}
+
+TEST_F(TerritoryWar, TheEveningRoundHasItsOwnHours) {
+  start();
+  goOut();
+  tap({455, 775});
+  tap(kEvening);
+  EXPECT_TRUE(shows("报名中(19:00 -- 21:00)"));
+  expectTip(kJoinDefenders, "参战成功!");
+  tap("Button/thing_cityX2.png");
+  server().advance(61s);
+  tap(kEvening);
+  EXPECT_TRUE(shows("补给中(21:00 -- 22:00)"));
+  expectTip(kSupplyDefenders, "补给成功!");
 }
 
 TEST_F(TerritoryWar, TurnsAwayLordsWhoAreNotReady) {

@@ -18,6 +18,8 @@ enum Side { kDefenders, kAttackers };
 constexpr std::array kUsualPhases{kRegistration, kRegistration, kRegistration, kRegistration,
                                   kRegistration, kBattle,       kPreparation,  kClosed};
 constexpr int kCrowded = 3;  // its attackers take nobody
+constexpr int kEvening = 4;  // it keeps the evening's hours
+constexpr int kEveningOffset = 10;
 
 // Counted from the joining.
 constexpr int kSupplyBegins = kMinute;
@@ -67,6 +69,11 @@ struct War {
     if (!roundIn(territory)) return core::at(kUsualPhases, territory);
     const int64_t age = lord.world.now() - round->began;
     return age < kSupplyBegins ? kRegistration : age < kBattleBegins ? kSupply : kBattle;
+  }
+
+  int stateCode(int territory) {
+    const Phase now = phase(territory);
+    return territory == kEvening && now != kBattle ? now + kEveningOffset : now;
   }
 
   // A defence that holds adds a star, and a conquest leaves one.
@@ -119,7 +126,7 @@ void goOut(Session& s, const request::GoOut& asked) {
   map.set<state::manor_xz_time>(open ? s.lord.truceLeft() : kNotYetOpen);
   map.set<state::manor_play_type>(war.round ? war.round->territory : kNoneJoined);
   for (int i = 0; open && i < std::ssize(war.territories); ++i) {
-    map.set<state::manor_fl_type>(i, war.phase(i));
+    map.set<state::manor_fl_type>(i, war.stateCode(i));
     map.set<state::manor_fl_name>(i, war.territories[i].owner->name);
     map.set<state::manor_fl_slv>(i, war.territories[i].stars);
   }
@@ -132,7 +139,7 @@ void describe(Session& s, const request::Territory& asked) {
   if (!core::inRange(war.territories, asked.territory)) return s.reply(detail);
 
   const Round* round = war.roundIn(asked.territory);
-  detail.set<state::manor_fl_type>(war.phase(asked.territory));
+  detail.set<state::manor_fl_type>(war.stateCode(asked.territory));
   detail.set<state::manor_curcity_type>(round ? round->side + 1 : 0);
   detail.set<state::manor_xiaohao>(kSupplyPrice);
   detail.set<state::manor_t_num>(kMostSupplies);

@@ -20,6 +20,7 @@ constexpr Zone kRewardsSign{.right = 88, .top = 120, .bottom = 200};
 constexpr Zone kDie{.left = 390, .top = 710};
 
 constexpr Place kFightPlace{0, 0, 26};  // under the busy indicator
+constexpr int kPanelZ = 15;
 constexpr int kTicksPerStep = 21;
 constexpr int kMostPips = 6;
 
@@ -69,13 +70,13 @@ void MountainView::placePiece() {
 
 void MountainView::showjiangli() {
   play(sound::kClick);
-  panel_ = open<HeightRewards>(15, [this] { XIsPressed(); });
+  panel_ = open<HeightRewards>(kPanelZ, [this] { XIsPressed(); });
 }
 
 void MountainView::showmenuget() {
   play(sound::kUseItem);
   panel_.remove();
-  panel_ = add<TileReward>({-240, 400, 9}, [this] { XIsPressed(); });
+  panel_ = add<TileReward>({-240, 400, kPanelZ}, [this] { XIsPressed(); });
 }
 
 // What each reply does.
