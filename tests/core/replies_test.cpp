@@ -161,6 +161,7 @@ TEST(Replies, SingleValuesAreConvertedOrDerived) {
       {196, {{4, 5}}, state::shop_get_tag2, 29},
       {155, {{12, 7}}, state::shop_get_tag2, 31},
       {12, {{16, -1}}, state::gzkq, 6},
+      {12, {{16, 8}}, state::gzkq, 6},
       {12, {{16, 7}}, state::gzkq, 0},
       {12, {{16, 3}}, state::gzkq, 3},
       {356, {{24, 7}}, state::mount_cur_j, 6},

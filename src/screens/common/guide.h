@@ -1,6 +1,9 @@
 // The young officer who teaches a new lord: his words, and the pointer that shows where to tap.
 #pragma once
 
+#include <algorithm>
+
+#include "core/state/handover.h"
 #include "screens/common/toolkit.h"
 
 namespace screens {
@@ -23,5 +26,12 @@ class Guide : public Node {
   Ref<Node> speech_;
   Ref<Armature> pointer_;
 };
+
+// The row of a screen's table of lessons whose `step` the teaching has reached. Null at any other step.
+template <class Lesson, size_t Count>
+const Lesson* currentLesson(const Lesson (&lessons)[Count]) {
+  const Lesson* lesson = std::ranges::find(lessons, state::newplayer_teach_step, &Lesson::step);
+  return lesson == std::end(lessons) ? nullptr : lesson;
+}
 
 }  // namespace screens

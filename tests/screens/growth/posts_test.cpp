@@ -77,15 +77,15 @@ TEST_F(Posts, MeritMustCoverTheCostEvenOfTheVeryLast) {
 }
 
 TEST_F(Posts, ARefusalOrAnUnknownTierIsNotCelebrated) {
-  startLacking(6, 1710);
+  startLacking(5, 1608);
   lord().exploit = 0;
-  buy("偏将军");
+  buy("征虏将军");
   EXPECT_FALSE(shows(kScroll));
-  EXPECT_TRUE(shows("消耗190"));
+  EXPECT_TRUE(shows("消耗910"));
 
   server().pushBody(practice::with<reply::BuyPost, state::gzkq>(8).body());
   settle();
-  EXPECT_EQ(state::gzkq, 6);
+  EXPECT_EQ(state::gzkq, 5);
   EXPECT_FALSE(shows(kScroll));
 }
 
@@ -107,6 +107,25 @@ TEST_F(Posts, TheTeachingBuysTheSecondPostAndTakesNoOtherTouch) {
   EXPECT_TRUE(shows("恭喜主公"));
   EXPECT_TRUE(server().lord("new").army.posts.contains(1702));
   EXPECT_EQ(server().received<request::BuyPost>().size(), 1U);
+
+  tap({354, 760});
+  EXPECT_EQ(screen(), "BuyJobView");
+  tap({278, 760});
+  EXPECT_EQ(screen(), "ArmyView");
+  EXPECT_EQ(state::newplayer_teach_step, 25);
+}
+
+TEST_F(Posts, EveryWayOutButToWarStartsTheCitysMusic) {
+  const auto cityMusicAfter = [this](engine::Point exit) {
+    startOn("BuyJobView");
+    game().see();
+    tap(exit);
+    EXPECT_NE(screen(), "BuyJobView");
+    return std::ranges::count(game().see().sounds, "music/music_ogg/background.ogg") > 0;
+  };
+  EXPECT_TRUE(cityMusicAfter({451, 107}));
+  EXPECT_TRUE(cityMusicAfter({203, 760}));
+  EXPECT_FALSE(cityMusicAfter({354, 760}));
 }
 
 }  // namespace

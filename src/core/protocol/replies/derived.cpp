@@ -72,7 +72,7 @@ void Attack::derive() const {
 void BuyPost::derive() const {
   constexpr int kTiers = 7;
   const int tier = get<gzkq>();
-  if (tier >= 0) gzkq = tier == kTiers ? 0 : tier;
+  if (tier >= 0 && tier <= kTiers) gzkq = tier == kTiers ? 0 : tier;
 }
 
 void Mountain::derive() const {

@@ -82,7 +82,7 @@ struct Recipes : Reply<105, raises<ComposeView1>, com_num, com_res_num> {};
 struct Compose
     : Reply<107, raises<ComposeView2>, elementAt<com_num, re_tag>, elementAt<com_res_num, re_tag>> {};
 
-// Buy an official post, or fetch post state; answers request 11. A negative tier leaves `gzkq` as it was.
+// Buy an official post, or fetch post state; answers request 11. An unknown tier leaves `gzkq` as it was.
 struct BuyPost : Reply<12, raises<BuyJobView1>, money, food, exploit, carried<gzkq>, openw> {
   void derive() const;
 };

@@ -60,11 +60,6 @@ constexpr Lesson kLessons[] = {
 
 constexpr int kRecruitsTroops = 250;
 
-const Lesson* currentLesson() {
-  const Lesson* lesson = std::ranges::find(kLessons, state::newplayer_teach_step, &Lesson::step);
-  return lesson == std::end(kLessons) ? nullptr : lesson;
-}
-
 // The last step of each run; the next screen moves the teaching on.
 bool leadsOut(int step) {
   return step == kPlaced || step == kEquipped || step == kRaise || step == kConferred;
@@ -95,7 +90,8 @@ std::string closingWords(int step) {
 }  // namespace
 
 void ArmyView::beginLesson() {
-  if (const Lesson* lesson = currentLesson()) guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
+  if (const Lesson* lesson = currentLesson(kLessons))
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
 }
 
 void ArmyView::endLesson() {
@@ -104,7 +100,7 @@ void ArmyView::endLesson() {
 }
 
 void ArmyView::tapLesson(Point at) {
-  const Lesson* lesson = currentLesson();
+  const Lesson* lesson = currentLesson(kLessons);
   if (busy() || !lesson || !lesson->zone.contains(at)) return;
   if (leadsOut(lesson->step)) {
     play(sound::kPage);

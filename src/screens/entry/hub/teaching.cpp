@@ -1,6 +1,4 @@
 // The hub's share of the teaching: at each of its steps it points at one place, and takes touches only there.
-#include <algorithm>
-
 #include "core/state/entry.h"
 #include "core/state/handover.h"
 #include "screens/entry/hub/main_view.h"
@@ -41,22 +39,17 @@ constexpr Lesson kLessons[] = {
      "主公,完成这里的新手任务,即可领取\n丰厚的奖励!云平先行告退了。"},
 };
 
-const Lesson* currentLesson() {
-  const Lesson* lesson = std::ranges::find(kLessons, state::newplayer_teach_step, &Lesson::step);
-  return lesson == std::end(kLessons) ? nullptr : lesson;
-}
-
 }  // namespace
 
 void MainView::showLesson() {
-  const Lesson* lesson = currentLesson();
+  const Lesson* lesson = currentLesson(kLessons);
   if (!lesson) return;
   guide_.point(lesson->pointer, lesson->pointer_at);
   if (!lesson->words.empty()) guide_.say(lesson->words);
 }
 
 void MainView::tapLesson(Point at) {
-  const Lesson* lesson = currentLesson();
+  const Lesson* lesson = currentLesson(kLessons);
   if (busy() || !lesson || !lesson->zone.contains(at)) return;
   if (lesson->route) {
     if (lesson->step == kFirstStep) ++state::newplayer_teach_step;

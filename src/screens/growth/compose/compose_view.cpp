@@ -19,13 +19,24 @@ constexpr int kFirstShardRow = 27;
 
 bool hasShardsFor(int recipe) { return state::com_num[recipe] >= core::com_neednum[recipe]; }
 
-// An item's picture, how many of it the lord has, and its name. `x` is the picture's left.
-void addStock(Node& cell, int x, int item_row, int count) {
+// Where the parts of one side of a recipe stand along its row.
+struct StockLayout {
+  int picture;
+  int badge;
+  int count;
+  int name;
+};
+
+constexpr StockLayout kShards{.picture = 17, .badge = 65, .count = 87, .name = 62};
+constexpr StockLayout kResult{.picture = 193, .badge = 242, .count = 265, .name = 240};
+
+// An item's picture, how many of it the lord has, and its name.
+void addStock(Node& cell, const StockLayout& x, int item_row, int count) {
   const core::Entry item(item_row, core::kItemColumn);
-  cell.addSprite(item.smallPicture(), {x, 30, 0, anchor::kBottomLeft});
-  cell.addSprite("Thing/num_b.png", {x + 48, 35, 0, anchor::kBottomLeft});
-  cell.addAtlas(count, font::kCounter, {x + 70, 46, 0, anchor::kCentre});
-  cell.addLabel(item.name(), {.size = 18, .color = {185, 245, 255}, .fit = 114}, {x + 47, 19});
+  cell.addSprite(item.smallPicture(), {x.picture, 30, 0, anchor::kBottomLeft});
+  cell.addSprite("Thing/num_b.png", {x.badge, 35, 0, anchor::kBottomLeft});
+  cell.addAtlas(count, font::kCounter, {x.count, 46, 0, anchor::kCentre});
+  cell.addLabel(item.name(), {.size = 18, .color = {185, 245, 255}, .fit = 114}, {x.name, 22});
 }
 
 }  // namespace
@@ -58,8 +69,8 @@ void ComposeView::initdrag() {
 void ComposeView::buildRecipe(Node& cell, int recipe) {
   cell.addSprites({{"Background/bag_bg.png", {0, 0, 0, anchor::kBottomLeft}},
                    {"Thing/xiaohao.png", {108, 60, 0, anchor::kBottomLeft}}});
-  addStock(cell, 17, kFirstShardRow + recipe, state::com_num[recipe]);
-  addStock(cell, 193, core::composeresult[recipe], state::com_res_num[recipe]);
+  addStock(cell, kShards, kFirstShardRow + recipe, state::com_num[recipe]);
+  addStock(cell, kResult, core::composeresult[recipe], state::com_res_num[recipe]);
   cell.addAtlas(core::com_neednum[recipe], font::kCounter, {170, 77, 0, anchor::kCentre});
   cell.add<CaptionedButton>(
       {342, 66}, face::kRow.litIf(hasShardsFor(recipe)), "Button/hecheng1.png",

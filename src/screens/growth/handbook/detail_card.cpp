@@ -3,7 +3,6 @@
 namespace screens::growth {
 namespace {
 
-constexpr Face kButton{"Button/bt2_nor.png", "Button/bt2_pre.png"};
 constexpr SkillStyle kSkillStyle{.idle = {0, 65, 65}};
 constexpr int kNewJewelBonus = 2;
 
@@ -15,7 +14,7 @@ constexpr CardLayout shortCard(std::string_view title, std::string_view heading)
   CardLayout layout = card::kEquipment;
   layout.title = title;
   layout.heading = heading;
-  layout.button = kButton;
+  layout.button = face::kWide;
   return layout;
 }
 

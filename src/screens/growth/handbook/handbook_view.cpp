@@ -53,8 +53,7 @@ void HandbookView::initvariable() {
                            fmt::format("数量:{}/{}", state::h_handbook[i], state::t_h_handbook[i]),
                            TextStyle{.size = 18});
     row.add<CaptionedButton>(
-        {365, -2}, Face{"Button/bt2_nor.png", "Button/bt2_pre.png"}, "Button/chakan.png",
-        [this, i] { openCategory(Category{i}); }, Point{0, 7});
+        {365, -2}, face::kWide, "Button/chakan.png", [this, i] { openCategory(Category{i}); }, Point{0, 7});
   }
   initmarquee();
 }

@@ -25,11 +25,13 @@ constexpr std::array<PageLook, kCategories> kLooks{{
 
 const PageLook& lookOf(Category category) { return kLooks[static_cast<int>(category)]; }
 
+constexpr int kTabsInView = 4;
+
 // Where the second, third and fourth columns begin, on the screen.
 constexpr std::array<float, kGridColumns - 1> kColumnEdges{136, 240, 344};
 
-constexpr Color kLockedName{95, 155, 165};
-constexpr Color kLockedShadow{155, 235, 235};
+constexpr Color kLockedName{155, 235, 235};
+constexpr Color kLockedShadow{95, 155, 165};
 
 }  // namespace
 
@@ -57,6 +59,8 @@ void ListPage::showTab(int tab) {
   shelf_.tab = tab;
   entries_ = shelf_.entries();
   subtable_.choose(tab);
+  // Back to the start of the strip, unless that would hide the chosen tab.
+  if (tab < kTabsInView) subtable_.reload();
   gridtable_.reload();
   subtable_.show();
   gridtable_.show();
@@ -82,9 +86,13 @@ void ListPage::buildRow(Node& cell, int row) const {
     const bool locked = !shelf_.collected(index);
     const int x = 9 + 104 * column;
     cell.addSprite(entries_[index].smallPicture(), {x, 19, 0, anchor::kBottomLeft});
-    if (locked) cell.addSprite("Handbook/lock_handbook.png", {x, 19, 0, anchor::kBottomLeft});
+    if (locked) {
+      cell.addSprite("Handbook/lock_handbook.png", {x, 19, 0, anchor::kBottomLeft});
+      // The pale name would not read on paper.
+      cell.addSprite("Handbook/locked_name.png", {x + 47, 10});
+    }
     cell.add<ShadowedLabel>({x + 46, 11}, entries_[index].name(),
-                            TextStyle{.color = locked ? kLockedName : kBlack, .fit = 98},
+                            TextStyle{.color = locked ? kLockedName : kBlack, .fit = 88},
                             Shadow{locked ? kLockedShadow : kWhite});
   }
 }

@@ -41,31 +41,29 @@ void BuyJobView::myUpdate() {
   if (!answered(state::BuyJobView1)) return;
   // The army's reply stores the tier unchecked.
   state::gzkq = std::clamp(state::gzkq, 0, core::kLowestTier);
+  if (state::isteach) state::money = 0;
   open_tier_ ? upvalue() : initother();
   open_tier_ = state::gzkq;
-  showWealth();
   showPage();
 }
 
 void BuyJobView::initother() {
+  wealth_.refresh();
   page_ = {.tier = state::gzkq};
   initmarquee();
   if (state::isteach) showLesson();
 }
 
 void BuyJobView::upvalue() {
+  wealth_.refreshWealth();
+  // A refusal is a reply like any other.
   if (state::gzkq < open_tier_ || isBought(page_.chosen())) {
     scrollanim_ = showScroll(*this, Scroll::Promoted, 15);
     play(sound::kLevelUp);
   }
-  if (state::gzkq == open_tier_) return;
+  if (state::gzkq == page_.tier) return;
   page_ = {.tier = state::gzkq};
   confirmmenu_.remove();  // It asked about a post of the former page.
-}
-
-void BuyJobView::showWealth() {
-  if (state::isteach) state::money = 0;
-  wealth_.refresh();
 }
 
 void BuyJobView::showPage() {
@@ -76,7 +74,7 @@ void BuyJobView::showPage() {
   const core::Post post = page_.chosen();
   const bool bought = isBought(post);
   offer_.removeChildren();
-  offer_.addSprite(bought ? "Button/bt2_pre.png" : "Button/bt2_nor.png", {370, 136});
+  offer_.addSprite(face::kWide.litIf(!bought).normal, {370, 136});
   offer_.addSprite("Button/huoqu.png", {370, 143});
   if (!bought) offer_.addSprite("Thing/thing_exploit.png", {150, 140});
   offer_.addLabel(bought ? std::string(kAlreadyHeld) : post.costText(), {.color = kBlack},

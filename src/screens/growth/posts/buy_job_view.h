@@ -22,7 +22,6 @@ class BuyJobView : public Screen {
 
   void initother();
   void upvalue();
-  void showWealth();
   void showPage();
 
   void tapSide(core::PostSide side);

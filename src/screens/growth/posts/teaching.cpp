@@ -12,10 +12,10 @@ namespace {
 enum Step { kChoose = 22, kBuy, kConfirm, kGoToArmy };
 
 constexpr Lesson kLessons[] = {
-    {"4", {399, 516}, {.left = 300, .top = 250, .bottom = 310}},
-    {"4", {370, 143}, {.left = 300, .top = 610}},
-    {"1", {127, 330}, {.right = 210, .top = 430, .bottom = 510}},
-    {"1", {278, 42}, {.left = 230, .right = 320, .top = 710}},
+    {kChoose, "4", {399, 516}, {.left = 300, .top = 250, .bottom = 310}},
+    {kBuy, "4", {370, 143}, {.left = 300, .top = 610}},
+    {kConfirm, "1", {127, 330}, {.right = 210, .top = 430, .bottom = 510}},
+    {kGoToArmy, "1", {278, 42}, {.left = 230, .right = 320, .top = 710}},
 };
 
 constexpr int kTaughtSlot = 1;
@@ -24,14 +24,13 @@ constexpr int kMeritLeft = 200;
 }  // namespace
 
 void BuyJobView::showLesson() {
-  if (const Lesson* lesson = currentLesson(kLessons, kChoose))
-    guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson(kLessons)) guide_.point(lesson->pointer, lesson->pointer_at);
 }
 
 void BuyJobView::tapLesson(Point at) {
-  const Lesson* lesson = currentLesson(kLessons, kChoose);
+  const Lesson* lesson = currentLesson(kLessons);
   if (busy() || !lesson || !lesson->zone.contains(at)) return;
-  switch (state::newplayer_teach_step) {
+  switch (lesson->step) {
     case kChoose: tapSlot(kTaughtSlot); break;
     case kBuy:
       play(sound::kClick);

@@ -37,10 +37,11 @@ constexpr std::string_view kFullyRaised = "该技能已升至满级!不可升级
 
 constexpr Place fromCorner(int x, int y) { return {x, y, 0, anchor::kBottomLeft}; }
 
-void addLevel(Node& parent, Point centre, int level) {
+// The numeral, and the word for "level" after it.
+void addLevel(Node& parent, Point numeral, int level) {
   if (level < 1 || level > core::kTopSkillLevel) return;
-  parent.addSprite(fmt::format("Thing/m{}.png", level), centre - Point{8, 0});
-  parent.addSprite("Thing/m_level.png", centre + Point{8, 0});
+  parent.addSprite(fmt::format("Thing/m{}.png", level), numeral);
+  parent.addSprite("Thing/m_level.png", numeral + Point{16, 0});
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void SkillView::buildCell(Node& cell, int skill) const {
   cell.addSprite(core::Skill(skill).smallPicture(), fromCorner(0, 0));
   if (skill == skillrow_) cell.addSprite("Thing/skillguangquan.png", fromCorner(0, 0));
   cell.addSprite("Thing/num_b.png", fromCorner(50, 6));
-  addLevel(cell, {72, 18}, core::at(state::s_skill_lv, skill));
+  addLevel(cell, {64, 18}, core::at(state::s_skill_lv, skill));
 }
 
 void SkillView::updatep() {

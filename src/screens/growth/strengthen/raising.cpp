@@ -82,6 +82,7 @@ void StrengthenView::openPanel() {
                    .cancel = [this] { cancelPanel(); }});
   panelmenu_->setTouchable(!state::isteach);
   menu_.setTouchable(false);
+  total_.remove();
 }
 
 void StrengthenView::closePanel() {
@@ -93,7 +94,8 @@ void StrengthenView::closePanel() {
 void StrengthenView::acceptPanel() {
   usenum_ = panelmenu_->chosen();
   closePanel();
-  showBar(bar::kFilled, core::itemCount(usenum_));
+  showBar(bar::kFilled);
+  total_ = addAtlas(core::itemCount(usenum_), font::kCounter, {240, 277, 8, anchor::kCentre});
   text_.setText(uptype_ == Raising::Experience ? experiencePreview(good_.grade(), usenum_)
                                                : loyaltyPreview(subject_, usenum_));
 }

@@ -77,11 +77,11 @@ void StrengthenView::build() {
   if (state::isteach) beginLesson();
   addSprites({{subject_.type_buttons, {438, 492, 3}}, {"Thing/tishi.png", {240, 200, 5}}});
 
-  constexpr Face kJade{"Button/bt3_nor.png", "Button/bt3_pre.png"};
   menu_.add<CaptionedButton>(
-      {-130, -281}, kJade, "Button/queding2.png", [this] { Bt1IsPressed(); }, CaptionedButton::kWellRaised);
+      {-130, -281}, face::kJade, "Button/queding2.png", [this] { Bt1IsPressed(); },
+      CaptionedButton::kWellRaised);
   menu_.add<CaptionedButton>(
-      {130, -281}, kJade, "Button/fanhui2.png", [this] { goBack(); }, CaptionedButton::kWellRaised);
+      {130, -281}, face::kJade, "Button/fanhui2.png", [this] { goBack(); }, CaptionedButton::kWellRaised);
   menu_.addButton("Thing/lantiao.png", "Thing/lantiao.png", {0, -123}, [this] { Bt3IsPressed(); });
   menu_.setTouchable(!state::isteach);
 
@@ -99,10 +99,9 @@ void StrengthenView::showObject() {
   addFacts(object_, selectedGeneral(good_.id()));
 }
 
-void StrengthenView::showBar(std::string_view face, int items) {
-  bar_face_.removeChildren();
-  bar_face_.addSprite(face, {});
-  if (items > 0) bar_face_.addAtlas(items, font::kCounter, {0, 0, 0, anchor::kCentre});
+void StrengthenView::showBar(std::string_view face) {
+  bar_face_.setPicture(face);
+  total_.remove();
 }
 
 void StrengthenView::showStarPreview() {

@@ -31,7 +31,7 @@ class StrengthenView : public Screen {
   void initbg();
   void build();
   void showObject();
-  void showBar(std::string_view face, int items = 0);
+  void showBar(std::string_view face);
   void showStarPreview();
   void showGain(std::string_view text);
 
@@ -65,7 +65,8 @@ class StrengthenView : public Screen {
   Sprite& marker_ = addSprite("", {0, 0, 4});
   Node& object_ = add({0, 0, 5});
   Menu& menu_ = add<Menu>({kScreenCentre, 5});
-  Node& bar_face_ = add({240, 277, 7});
+  Sprite& bar_face_ = addSprite("", {240, subject_.bar_y, 7});
+  Ref<AtlasLabel> total_;  // of the choice that waits on the bar
   Label& text_ = addLabel("", {.size = 18, .color = {175, 250, 255}, .align = Align::Left, .fit = 354},
                           {98, 237, 7, anchor::kTopLeft});
   Guide& guide_ = add<Guide>(Guide::kUsualPlace);

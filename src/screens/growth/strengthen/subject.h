@@ -19,6 +19,7 @@ struct Subject {
   bool equipment;
   std::string_view title;
   std::string_view type_buttons;
+  int bar_y;  // of the material bar's face
   std::string_view loyalty_marker;
   std::string_view loyalty_word;
   std::string_view tempering;  // the movement that plays over the loyalty

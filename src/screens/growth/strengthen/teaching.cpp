@@ -12,12 +12,12 @@ namespace {
 enum Step { kChooseType = 15, kOpenPanel, kAddItem, kAccept, kSend, kGoToWar };
 
 constexpr Lesson kLessons[] = {
-    {"4", {439, 591}, {.left = 390, .top = 150, .bottom = 270}},
-    {"4", {240, 276}, {.right = 430, .top = 500, .bottom = 550}},
-    {"4", {407, 450}, {.left = 370, .top = 310, .bottom = 380}},
-    {"1", {112, 230}, {.right = 185, .top = 540, .bottom = 610}},
-    {"1", {112, 127}, {.right = 190, .top = 645, .bottom = 700}},
-    {"4", {356, 42}, {.left = 310, .right = 405, .top = 710}},
+    {kChooseType, "4", {439, 591}, {.left = 390, .top = 150, .bottom = 270}},
+    {kOpenPanel, "4", {240, 276}, {.right = 430, .top = 500, .bottom = 550}},
+    {kAddItem, "4", {407, 450}, {.left = 370, .top = 310, .bottom = 380}},
+    {kAccept, "1", {112, 230}, {.right = 185, .top = 540, .bottom = 610}},
+    {kSend, "1", {112, 127}, {.right = 190, .top = 645, .bottom = 700}},
+    {kGoToWar, "4", {356, 42}, {.left = 310, .right = 405, .top = 710}},
 };
 
 struct Recruit {
@@ -46,14 +46,13 @@ void StrengthenView::beginLesson() {
 }
 
 void StrengthenView::showLesson() {
-  if (const Lesson* lesson = currentLesson(kLessons, kChooseType))
-    guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson(kLessons)) guide_.point(lesson->pointer, lesson->pointer_at);
 }
 
 void StrengthenView::tapLesson(Point at) {
-  const Lesson* lesson = currentLesson(kLessons, kChooseType);
+  const Lesson* lesson = currentLesson(kLessons);
   if (busy() || !lesson || !lesson->zone.contains(at)) return;
-  switch (state::newplayer_teach_step) {
+  switch (lesson->step) {
     case kChooseType:
       play(sound::kClick);
       chooseType(Raising::Experience);

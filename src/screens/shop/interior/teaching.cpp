@@ -1,8 +1,6 @@
 // The interior's share of the teaching: three visits, which bring a general, his blade and a harvest.
 #include "core/rules/teaching.h"
 
-#include <algorithm>
-
 #include "core/protocol/requests/entry.h"
 #include "core/state/handover.h"
 #include "core/state/lord.h"
@@ -55,10 +53,7 @@ constexpr Lesson kLessons[] = {
     {kHarvested, kArmyTab, "恭喜主公!我军中粮田获得了大丰收,\n军粮增加20000!前去提升将领实力吧!"},
 };
 
-const Lesson* currentLesson() {
-  const Lesson* lesson = std::ranges::find(kLessons, state::newplayer_teach_step, &Lesson::step);
-  return !state::isteach || lesson == std::end(kLessons) ? nullptr : lesson;
-}
+const Lesson* currentLesson() { return state::isteach ? screens::currentLesson(kLessons) : nullptr; }
 
 int32_t general() {
   return core::at(core::kTeachingGenerals, state::newplayer_chocity, core::kTeachingGenerals.back());
