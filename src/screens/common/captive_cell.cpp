@@ -22,6 +22,7 @@ std::string rateText(int output, int period) {
 }  // namespace
 
 void addCardName(Node& card, std::string_view name) {
+  card.addSprite("Thing/lord_band.png", {74, 243.5, 1});
   card.add<ShadowedLabel>({74, 247, 1}, name, TextStyle{.size = 17, .color = {175, 250, 255}});
 }
 

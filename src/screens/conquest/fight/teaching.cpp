@@ -81,7 +81,7 @@ void FightView::tapLesson(Point at) {
     core::send(request::TeachingProgress{won ? Stage::BattleWon : Stage::BattleLost});
     storeBattle(won);
     state::FightView2 = true;
-    guide_.point("1", {55, 42}, /*lean=*/60);
+    guide_.hidePointer();
     setBusy(true);
   } else if ((step == kLost || step == kWon) && kHubTab.contains(at)) {
     if (step == kLost) ++step;
@@ -91,6 +91,7 @@ void FightView::tapLesson(Point at) {
 
 void FightView::concludeLesson() {
   setBusy(false);
+  guide_.point("1", {55, 42}, /*lean=*/60);
   guide_.say(state::newplayer_teach_step == kLost
                  ? "敌军势力过于强大,我军寡不敌众,请\n主公政令内臣,寻访城中贤能之士!"
                  : "恭喜主公,我军大获全胜,获得大量功\n勋,并缴获战利品【金条】!请主公禀\n奏汉帝,获取官职!");
