@@ -21,7 +21,6 @@
 #include "screens/growth/posts/buy_job_view.h"
 #include "screens/growth/skills/skill_view.h"
 #include "screens/growth/strengthen/strengthen_view.h"
-#include "screens/shop/holiday/holiday_view.h"
 #include "screens/shop/daily/every_day_view.h"
 #include "screens/shop/gifts/present_view.h"
 #include "screens/shop/holiday/holiday_view.h"
