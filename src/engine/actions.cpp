@@ -9,7 +9,7 @@ namespace engine::act {
 namespace {
 
 // An action that depends on how the node stands when it begins.
-Action startingFrom(std::function<Action(const Node&)> make) {
+Action startingFrom(const std::function<Action(const Node&)>& make) {
   return [=, action = Action()](Node& node, Seconds time) mutable {
     if (!action) action = make(node);
     return action(node, time);
@@ -17,7 +17,7 @@ Action startingFrom(std::function<Action(const Node&)> make) {
 }
 
 // Whatever else moves the node meanwhile moves the path with it.
-Action follow(Seconds time, std::function<Point(float share)> path) {
+Action follow(Seconds time, const std::function<Point(float share)>& path) {
   return startingFrom([=](const Node& first) {
     return tween(time,
                  [=, start = first.position(), last = first.position()](Node& node, float share) mutable {
@@ -32,7 +32,7 @@ Action fade(Seconds time, float from, float to) {
   return tween(time, [=](Node& node, float share) { node.setOpacity(std::lerp(from, to, share)); });
 }
 
-Action instant(std::function<void(Node&)> change) {
+Action instant(const std::function<void(Node&)>& change) {
   return tween(0, [=](Node& node, float) { change(node); });
 }
 
@@ -42,10 +42,11 @@ bool interrupted(const Node& node, unsigned stops) { return node.removed() || no
 }  // namespace
 
 Action tween(Seconds time, std::function<void(Node&, float)> change) {
-  return [=, passed = 0.0](Node& node, Seconds step) mutable -> std::optional<Seconds> {
+  return [=, apply = std::move(change), passed = 0.0](Node& node,
+                                                      Seconds step) mutable -> std::optional<Seconds> {
     passed += step;
     const bool finished = passed + kInstant >= time;
-    change(node, finished ? 1.0F : static_cast<float>(passed / time));
+    apply(node, finished ? 1.0F : static_cast<float>(passed / time));
     if (!finished) return std::nullopt;
     return std::max(0.0, passed - time);
   };
@@ -123,7 +124,7 @@ Action delay(Seconds time) {
 }
 
 Action call(std::function<void()> callback) {
-  return instant([=](Node&) { callback(); });
+  return instant([notify = std::move(callback)](Node&) { notify(); });
 }
 
 Action show() { return instant(&Node::show); }
@@ -142,9 +143,9 @@ Action sequence(std::vector<Action> actions) {
   };
 }
 
-Action repeat(Action action, int times) { return sequence(std::vector(std::max(times, 0), action)); }
+Action repeat(const Action& action, int times) { return sequence(std::vector(std::max(times, 0), action)); }
 
-Action forever(Action action) {
+Action forever(const Action& action) {
   return [=, round = action, carried = 0.0](Node& node, Seconds step) mutable -> std::optional<Seconds> {
     const std::optional<Seconds> left = round(node, step + carried);
     carried = std::min(left.value_or(0), step);

@@ -56,9 +56,9 @@ Action hide();
 Action remove();
 
 Action sequence(std::vector<Action> actions);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 // An action that takes no time runs once a step.
-Action forever(Action action);
+Action forever(const Action& action);
 
 }  // namespace act
 }  // namespace engine

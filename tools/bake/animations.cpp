@@ -30,7 +30,7 @@ void addAnimations(Plan& plan, const Pictures& pictures, const Catalogue& catalo
   }
   for (const auto& [picture, line] : library.lettering) pictures.add(plan, line);
   for (const animations::Armature& armature : library.armatures) {
-    const std::string json = toJson(armature);
+    std::string json = toJson(armature);
     plan.add({"Action/" + armature.name + ".ExportJson", armature.place, json, [json] { return json; }});
   }
 }

@@ -215,7 +215,7 @@ class Compiler {
 
   std::string letter(const std::string& text, int size, const Place& place) {
     const int characters = std::ranges::count_if(text, [](char c) { return (c & 0xc0) != 0x80; });
-    const std::string picture = fmt::format("Action/words/{}_{}.png", digest(text).substr(0, 8), size);
+    std::string picture = fmt::format("Action/words/{}_{}.png", digest(text).substr(0, 8), size);
     library.lettering.emplace(
         picture, Line{place, fmt::format("{} {}x{} fx_words \"{}\" size={}", picture,
                                          size * characters + size / 2, size * 3 / 2, text, size)});

@@ -93,7 +93,7 @@ Samples strike(Tone tone, std::span<const Partial> partials, double bend = 0) {
     phase += kTurn * kTick * hertz;
     double sum = 0;
     for (const auto [ratio, gain, decay] : partials) {
-      if (hertz * ratio < kSampleRate / 2) sum += gain * std::exp(-decay * t) * std::sin(phase * ratio);
+      if (hertz * ratio < kSampleRate / 2.0) sum += gain * std::exp(-decay * t) * std::sin(phase * ratio);
     }
     return sum;
   });

@@ -36,7 +36,7 @@ constexpr Room kBondRoom{26};
 // One character in GB2312, or the placeholder that stands for it.
 std::string encodeCharacter(const std::string& character, const Place& place) {
   for (char letter = 'A'; letter <= 'N'; ++letter) {
-    const std::string placeholder{letter, ' ', ' '};
+    std::string placeholder{letter, ' ', ' '};
     if (character[0] == letter) throw Error(place, "the letters A to N are placeholders");
     if (core::gbkcopy2(core::Gb::fromBytes(placeholder)) == character) return placeholder;
   }

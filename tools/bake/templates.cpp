@@ -51,7 +51,7 @@ class TemplateParser {
       }
       std::vector<std::string> words = splitWords(upTo("?>"));
       if (words.empty()) fail("empty directive");
-      const std::string keyword = words.front();
+      std::string keyword = words.front();
       if (keyword == "end" || keyword == "else") return keyword;
       words.erase(words.begin());
       if (keyword == "values") {

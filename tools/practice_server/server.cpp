@@ -47,7 +47,9 @@ struct Server::Parts {
   int64_t lastSecond = world.now();
 };
 
-Server::Server(Options options) : parts_(std::make_unique<Parts>(options)) { addFeatures(parts_->zone); }
+Server::Server(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+  addFeatures(parts_->zone);
+}
 Server::~Server() = default;
 
 Ports Server::ports() const {

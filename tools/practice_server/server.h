@@ -64,7 +64,7 @@ struct ZoneRow {
 class Server {
  public:
   // Listens at once. Throws std::runtime_error when a port is in use or the game tables are missing.
-  explicit Server(Options options = {});
+  explicit Server(const Options& options = {});
   ~Server();
 
   Ports ports() const;

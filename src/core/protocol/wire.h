@@ -42,8 +42,8 @@ class Writer {
  private:
   template <Number T>
   void put(T value) {
-    const auto bits = static_cast<uint64_t>(value);
-    for (size_t i = 0; i < sizeof(T); ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    const auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = 0; i < sizeof(T); ++i) out_.push_back(static_cast<uint8_t>(uint64_t{bits} >> (8 * i)));
   }
   template <class T, size_t N>
   void put(const std::array<T, N>& values) {

@@ -49,7 +49,8 @@ void LordHeader::refresh(GaugeStarts starts) {
   values_.addAtlas(fmt::format("{}/{}", state::task, most_energy), font::kGauge, centred(400, 694));
   values_.addAtlas(fmt::format("{}/{}", state::battle, core::kMostStamina), font::kGauge, centred(400, 660));
   for (int i = 0; i < std::min(state::token, core::kMostTokens); ++i) {
-    values_.addSprite("Thing/thing_token.png", {210 + 30 * i - 74 * (i / 3), 692.5 - 27 * (i / 3)});
+    const int row = i / 3;
+    values_.addSprite("Thing/thing_token.png", {210 + 30 * i - 74 * row, 692.5 - 27 * row});
   }
 }
 

@@ -53,7 +53,7 @@ std::string congratulation(RewardSource source, const Winnings& won) {
   if (won.kind == RewardKind::Item) return fmt::format("恭喜主公,我军获得了{}*1", good.name());
 
   const std::string title = fmt::format("{}（{}）", good.name(), core::elementName(good.element()));
-  const std::string news = fmt::format("恭喜主公,{}!", arrival(source, won.kind, title));
+  std::string news = fmt::format("恭喜主公,{}!", arrival(source, won.kind, title));
   if (!won.duplicate) return news;
 
   const bool general = won.kind == RewardKind::General;

@@ -30,7 +30,7 @@ void addClaimBand(Node& cell, ClaimState state) {
   cell.addSprite(claimBand(state), {0, 0, 0, anchor::kBottomLeft});
 }
 
-ClaimButton::ClaimButton(ClaimState state, Callback on_press, const ClaimCaptions& captions,
+ClaimButton::ClaimButton(ClaimState state, const Callback& on_press, const ClaimCaptions& captions,
                          Point caption_offset)
     : CaptionedButton(face::kRow.litIf(state == ClaimState::Claimable), captionOf(state, captions), on_press,
                       caption_offset) {

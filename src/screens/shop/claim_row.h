@@ -35,7 +35,7 @@ struct ClaimCaptions {
 // picture, for a list that tests the tap itself.
 class ClaimButton : public CaptionedButton {
  public:
-  ClaimButton(ClaimState state, Callback on_press, const ClaimCaptions& captions = {},
+  ClaimButton(ClaimState state, const Callback& on_press, const ClaimCaptions& captions = {},
               Point caption_offset = kWellRaised);
 };
 

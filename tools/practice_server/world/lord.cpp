@@ -104,8 +104,9 @@ bool Lord::spend(Reward price) {
     *amount -= price.count;
   } else if (army.find(price.id)) {
     army.remove(price.id);
-  } else if ((items_[price.id] -= price.count) == 0) {
-    items_.erase(price.id);
+  } else {
+    items_[price.id] -= price.count;
+    if (items_[price.id] == 0) items_.erase(price.id);
   }
   if (price.id == item::kIngots) did(Deed::IngotsSpent, price.count);
   return true;
@@ -131,7 +132,9 @@ bool Lord::use(int32_t id) {
 bool Lord::spendAll(std::span<const Reward> prices) {
   std::map<int32_t, int64_t> totals;
   for (const Reward price : prices) {
-    if (price.count < 0 || (totals[price.id] += price.count) > count(price.id)) return false;
+    if (price.count < 0) return false;
+    totals[price.id] += price.count;
+    if (totals[price.id] > count(price.id)) return false;
   }
   for (const Reward price : prices) spend(price);
   return true;

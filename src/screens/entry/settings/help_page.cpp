@@ -23,7 +23,7 @@ HelpPage::HelpPage(Screen& screen)
                       .flow = Flow::Right,
                       .count = [] { return static_cast<int>(helpTopics().size()); },
                       .build =
-                          [this](Node& cell, int i) {
+                          [](Node& cell, int i) {
                             const HelpTopic& topic = helpTopics()[i];
                             cell.addSprite(i == state::task_id ? topic.lit_tab : topic.tab,
                                            {0, 0, 0, anchor::kBottomLeft});

@@ -52,7 +52,7 @@ std::string_view starPicture(int star, int stars) {
 
 }  // namespace
 
-WarMap::WarMap(std::function<void(int)> on_territory, Callback on_back)
+WarMap::WarMap(const std::function<void(int)>& on_territory, Callback on_back)
     : pagearrow_(addArmature("zhuyedonghua", "11", {kArrowToEast, 1})) {
   sheet_.addSprite("Background/city_bg.png", {0, 0, 0, anchor::kBottomLeft});
   for (int i = 0; i < war::kTerritories; ++i) {

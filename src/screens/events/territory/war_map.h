@@ -11,7 +11,7 @@ class WarMap : public Node {
  public:
   enum class Page { West, East };
 
-  WarMap(std::function<void(int territory)> on_territory, Callback on_back);
+  WarMap(const std::function<void(int territory)>& on_territory, Callback on_back);
 
   // Redraws the owners, stars and states.
   void refresh();

@@ -17,7 +17,7 @@ constexpr int kPanelZ = 5;
 void FriendView::setPanel(Over over, Ref<Panel> panel) {
   over_ = over;
   panel_.remove();
-  panel_ = panel;
+  panel_ = std::move(panel);
   if (over != Over::Army) army_.remove();
   if (panel_) panel_->setTouchable(!state::isteach);
   listtable_->setTouchable(over == Over::Nothing && !state::isteach);

@@ -158,7 +158,7 @@ void NewsView::XIsPressed() {
 
 void NewsView::setPopup(Ref<Node> popup) {
   popup_.remove();
-  popup_ = popup;
+  popup_ = std::move(popup);
   tabs_->setTouchable(!popup_);
   list_->setTouchable(!popup_);
 }
