@@ -52,6 +52,7 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
       {"b.png 8x8 silhouette unicorn", "unknown icon 'unicorn'"},
       {"b.png 8x8 flat mauve", "unknown colour 'mauve'"},
       {"b.png 8x8 flat colour=#ffffff", "does not take 'colour=#ffffff'"},
+      {"b.png 8x8 flat #000000 @0,0,4,4 #ffffff", "'flat' has two unnamed values, '#000000' and '#ffffff'"},
       {"b.png 30x20 glyphs 一行放不下的字", "overflows"},
       {"b.png 8x8 flat @0,0,w/0,h", "no finite result"},
       {"b.png 2x2 inset", "too small"},

@@ -18,6 +18,21 @@ std::string written(double number) { return fmt::format("{:.6g}", number); }
 
 bool isOn(const std::string& value) { return !value.empty() && value != "0" && value != "none"; }
 
+bool isBox(const std::string& word) { return word.starts_with('@') || word.starts_with('~'); }
+
+// Only a template's first value may go without its name, so a second such word would replace it.
+void checkUnnamedValues(const Layer& layer) {
+  const std::string* first = nullptr;
+  for (size_t i = 1; i < layer.size(); ++i) {
+    if (isBox(layer[i]) || layer[i].find('=') != std::string::npos) continue;
+    if (first != nullptr) {
+      throw std::runtime_error(
+          fmt::format("'{}' has two unnamed values, '{}' and '{}'", layer.front(), *first, layer[i]));
+    }
+    first = &layer[i];
+  }
+}
+
 // "@left,top,width,height", or "~x,y,width,height": the centre, with y upwards as in the screens' layouts.
 Box boxOf(const std::string& word, const Values& parent) {
   std::vector<std::string> parts(1);
@@ -49,10 +64,11 @@ class Composer {
   void draw(const Layer& layer, const Values& parent, std::string& svg) {
     if (++depth_ > kDeepestNesting) throw std::runtime_error("'" + layer.front() + "' draws itself");
     const Template& source = templates_.named(layer.front());
+    checkUnnamedValues(layer);
     Values values = source.defaults;
     Box box = boxOf("@0,0,w,h", parent);
     for (size_t i = 1; i < layer.size(); ++i) {
-      if (layer[i].starts_with('@') || layer[i].starts_with('~')) {
+      if (isBox(layer[i])) {
         box = boxOf(layer[i], parent);
       } else {
         assign(layer.front(), layer[i], values);
