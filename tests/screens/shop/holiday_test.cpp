@@ -318,6 +318,77 @@ TEST_F(Holiday, WildNumbersStayWithinThePages) {
   EXPECT_TRUE(shows("时间:9999999999999999,8点"));
 }
 
+TEST_F(Holiday, AReplyThatComesEarlyWaitsForTheScreen) {
+  server().zone().on<request::LoginRewards>([](Session& s) {
+    s.reply(practice::with<reply::ClaimHolidayTask, state::day_win>(1));
+    s.reply(reply::SupplyPacks{});
+    s.reply(reply::MonthlyLogin{});
+  });
+  startOn("HolidayView");
+  EXPECT_EQ(lastTip(), "领取成功!");
+  EXPECT_TRUE(shows("登陆1天"));
+  EXPECT_FALSE(shows("条件:")) << "another tab's page stays hidden";
+}
+
+TEST_F(Holiday, LeavingATabForgetsWhatWasChosenOnIt) {
+  choose(kPacks);
+  tap({350, 250});
+  choose(kElements);
+  EXPECT_EQ(pictured("Thing/plan2.png"), 45);
+  tap({380, 283});
+  tap(kObjectSlot);
+  tap(kFirstListed);
+  tap(kWoodRow);
+
+  choose(kPacks);
+  EXPECT_TRUE(shows("条件:充值300元宝"));
+  choose(kElements);
+  EXPECT_TRUE(shows("Button/jiang1.png"));
+  EXPECT_TRUE(shows("请选择需要转换的对象"));
+  EXPECT_FALSE(shows("Button/choyes.png"));
+}
+
+TEST_F(Holiday, OneVisitGoesThroughAllSevenTabs) {
+  tap(claimButton(0));
+  EXPECT_EQ(lord().timesToday(Deed::LoginGift), 1);
+  choose(kPacks);
+  EXPECT_TRUE(shows("剩余30天"));
+  choose(kTasks);
+  tap(claimButton(0));
+  EXPECT_EQ(lord().timesToday(Deed::EventTask), 1);
+  choose(kExchange);
+  tap(claimButton(1));
+  EXPECT_TRUE(shows("Button/yiduihuan.png"));
+
+  choose(kElements);
+  tap(kObjectSlot);
+  tap("Button/shaixuan.png");
+  tap({358, 300});
+  tap(kConfirm);
+  tap(kFirstListed);
+  tap(kWoodRow);
+  tap(kConvert);
+  tap(kConfirmConversion);
+  waitFor(kCard);
+  tap(kConfirm);
+
+  for (int day = 0; day < core::hope::kDays; ++day) {
+    server().advance(std::chrono::hours(24));
+    choose(kHunt);
+    choose(kWish);
+    tap(choiceBox(1));
+    tap("Button/xuyuan.png");
+    EXPECT_EQ(pictured("Thing/hope2.png"), day + 1);
+  }
+  EXPECT_TRUE(shows(kCard));
+  tap(kConfirm);
+
+  server().advance(std::chrono::hours(24));
+  choose(kHunt);
+  choose(kWish);
+  EXPECT_FALSE(shows("Thing/suo.png")) << "a new cycle shows without leaving the screen";
+}
+
 TEST_F(Holiday, NoTabIsChosenWhileOneIsAwaited) {
   server().zone().silence<request::SupplyPacks>();
   choose(kPacks);

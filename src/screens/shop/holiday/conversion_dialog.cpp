@@ -23,7 +23,7 @@ ConversionDialog::ConversionDialog(const core::Good& good, core::Element target,
               {"Thing/zf_bantour.png", {0, 40}},
               {"Thing/zf_bantour.png", {0, 10}},
               {"Thing/kuantiaol.png", {0, -26}},
-              {"Thing/warning_band.png", {0, -37}}});
+              {"Thing/warning_band.png", {0, -26}}});
   constexpr Point kRaised = CaptionedButton::kWellRaised;
   add<CaptionedButton>({-116, -82}, face::kRow, "Button/queding2.png", std::move(confirm), kRaised);
   add<CaptionedButton>({116, -82}, face::kRow, "Button/fanhui2.png", cancel, kRaised);

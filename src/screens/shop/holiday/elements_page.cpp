@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, core::kElementRows.size()> kTargetMarks{
     "Thing/wuxing_jin3.png", "Thing/wuxing_mu3.png", "Thing/wuxing_shui3.png", "Thing/wuxing_huo3.png",
     "Thing/wuxing_tu3.png"};
 
+constexpr int kDialogZ = 12;
+constexpr int kPickerZ = 29;
+constexpr Place kConversionPlace{165, 350, 100};
+
 constexpr Face kConvert{"Button/bt6_nor.png", "Button/bt6_pre.png"};
 constexpr int kBarLength = 114;
 constexpr Seconds kConversionTime = 2;
@@ -53,11 +57,12 @@ void ElementsPage::showmenugetwx() {
 }
 
 void ElementsPage::addProgress() {
+  if (!progress_) progress_ = {state::wx_plan, state::wx_maxplan};
+  const auto [spent, price] = *progress_;
   addSprite("Thing/nx.png", {-75, 140});
-  const int length = core::toInt(core::fraction(state::wx_plan, std::max(state::wx_maxplan, 0)) * kBarLength);
-  if (length > 0) addSprite("Thing/plan2.png", {-75, 140, 0, anchor::kLeft}).setScale({length, 1});
-  addAtlas(fmt::format("{}/{}", state::wx_plan, state::wx_maxplan), font::kGauge,
-           {onScreen(222, 540), 0, anchor::kCentre});
+  const int length = core::toInt(core::fraction(spent, std::max(price, 0)) * kBarLength);
+  for (int k = 0; k < length; ++k) addSprite("Thing/plan2.png", {k - 75, 140});
+  addAtlas(fmt::format("{}/{}", spent, price), font::kGauge, {onScreen(222, 540), 0, anchor::kCentre});
 }
 
 void ElementsPage::addObject() {
@@ -72,8 +77,16 @@ void ElementsPage::addObject() {
 }
 
 void ElementsPage::myUpdate() {
-  if (view_.answered(listsGenerals() ? state::HolidayView12 : state::HolidayView13) && picking_) showList();
   if (take(state::HolidayView11)) showResult();
+  for (state::Flag* listed : {&state::HolidayView12, &state::HolidayView13}) {
+    if (view_.answered(*listed) && picking_) showList();
+  }
+}
+
+void ElementsPage::onLeave() {
+  conv_kind_ = core::Kind::General;
+  conv_object_ = 0;
+  conv_element_.reset();
 }
 
 // The choice.
@@ -113,7 +126,7 @@ void ElementsPage::askForList(int category) {
 void ElementsPage::showList() {
   if (!picker_) {
     picker_ =
-        view_.add<Picker>({0, 0, 29}, view_,
+        view_.add<Picker>({0, 0, kPickerZ}, view_,
                           PickerOptions{.tabs = listsGenerals() ? TabNames(kFactionTabs) : kEquipmentTabs,
                                         .row_button = "Button/zhuanhuan2.png",
                                         .ask_for_tab =
@@ -149,8 +162,12 @@ void ElementsPage::ZhuanIsPressed() {
   if (conv_object_ == 0) return refuse(kNoObject);
   if (!conv_element_) return refuse("主公,请选择你所需转换后的五行!");
   play(sound::kClick);
+  showmenuwxd();
+}
+
+void ElementsPage::showmenuwxd() {
   wx_dialog_ = view_.open<ConversionDialog>(
-      12, core::Good(conv_object_), core::kElementRows[*conv_element_], [this] { Zhuan2IsPressed(); },
+      kDialogZ, core::Good(conv_object_), core::kElementRows[*conv_element_], [this] { Zhuan2IsPressed(); },
       [this] { X2IsPressed(); });
 }
 
@@ -173,7 +190,7 @@ void ElementsPage::showResult() {
     play(sound::kError);
     return view_.setBusy(false);
   }
-  view_.addArmature("zhuanwuxing", "1", {165, 350, 100})
+  view_.addArmature("zhuanwuxing", "1", kConversionPlace)
       .run(act::sequence({act::delay(kConversionTime), act::remove()}));
   after(kConversionTime, [this] { showdd(); });
 }

@@ -16,6 +16,7 @@ class ElementsPage : public Page {
  private:
   void showState() override { showmenugetwx(); }
   void myUpdate() override;
+  void onLeave() override;
   void onScreenPress(Point at) override;
   bool hasDialog() const override { return picking_ || wx_dialog_; }
 
@@ -31,12 +32,20 @@ class ElementsPage : public Page {
   void chooseElement(Point at);
 
   void ZhuanIsPressed();
+  void showmenuwxd();
   void Zhuan2IsPressed();
   void X2IsPressed();
   void showResult();
   void showdd();
 
   bool listsGenerals() const { return conv_kind_ == core::Kind::General; }
+
+  // Towards the next conversion. No ingots are spent on this screen, so the first reply's figures stay.
+  struct Progress {
+    int spent;
+    int price;
+  };
+  std::optional<Progress> progress_;
 
   core::Kind conv_kind_ = core::Kind::General;
   int32_t conv_object_ = 0;

@@ -36,10 +36,10 @@ constexpr Tab tab(state::Flag& arrived, std::string_view header) {
           [](HolidayView& view) -> Page& { return view.open<Content>(kPageZ, view, Arguments...); }, header};
 }
 
-constexpr std::array<std::string_view, 7> kTabNames{"dengluli",    "junbeibao",  "renwujiang", "duihuanjiang",
-                                                    "zhuanwuxing", "tanbaodong", "xuyuanshu"};
+constexpr std::array<std::string_view, HolidayView::kTabCount> kTabNames{
+    "dengluli", "junbeibao", "renwujiang", "duihuanjiang", "zhuanwuxing", "tanbaodong", "xuyuanshu"};
 
-constexpr std::array<Tab, kTabNames.size()> kTabs{
+constexpr std::array<Tab, HolidayView::kTabCount> kTabs{
     tab<request::LoginRewards, LoginPage>(state::HolidayView1,
                                           "每月登陆达到对应天数有丰厚的奖励!已登录[{0}天]"),
     tab<request::SupplyPacks, PacksPage>(state::HolidayView8, "开启军备包后,可连续30天在此领取军备!"),
@@ -70,6 +70,7 @@ void HolidayView::initvariable() {
                                                            .width = 436,
                                                            .first_is_lit = true,
                                                            .tapped = [this](int tab) { tabTapped(tab); }});
+  for (int tab = 0; tab < kTabCount; ++tab) pages_[tab] = kTabs[tab].open(*this);
   initmarquee();
 }
 
@@ -78,12 +79,11 @@ void HolidayView::refreshHeader() {
       fmt::format(fmt::runtime(kTabs[cur_tab_].header), state::land_day, state::wx_maxplan, state::wx_r_num));
 }
 
-void HolidayView::showTab() {
-  if (!tab_table_) initvariable();
+void HolidayView::showState(int tab) {
   play(sound::kPage);
   refreshHeader();
-  if (!page_) page_ = kTabs[cur_tab_].open(*this);
-  page_->showState();
+  pages_[tab]->showState();
+  pages_[tab]->setVisible(tab == cur_tab_);
 }
 
 void HolidayView::showmenu() {
@@ -93,47 +93,55 @@ void HolidayView::showmenu() {
 
 // What is sent, and what the replies do.
 
-void HolidayView::onShown() { askForTab(); }
+// Whatever an earlier visit left unread is dropped.
+void HolidayView::onShown() {
+  using namespace state;
+  lower(HolidayView1, HolidayView2, HolidayView3, HolidayView4, HolidayView5, HolidayView6, HolidayView7,
+        HolidayView8, HolidayView9, HolidayView10, HolidayView11, HolidayView12, HolidayView13, HolidayView14,
+        HolidayView15, HolidayView16);
+  askForTab();
+}
 
 void HolidayView::onExit() {
   state::choosehero = 0;
   clearFilters();
 }
 
-// Whatever an earlier page or visit left unread is dropped.
 void HolidayView::askForTab() {
-  using namespace state;
-  lower(HolidayView1, HolidayView2, HolidayView3, HolidayView4, HolidayView5, HolidayView6, HolidayView7,
-        HolidayView8, HolidayView9, HolidayView10, HolidayView11, HolidayView12, HolidayView13, HolidayView14,
-        HolidayView15, HolidayView16);
+  lower(kTabs[cur_tab_].arrived);
   kTabs[cur_tab_].send();
   setBusy(true);
 }
 
 void HolidayView::myUpdate() {
-  if (answered(kTabs[cur_tab_].arrived)) showTab();
-  if (!page_) return;
-  page_->myUpdate();
+  // The first tab's state builds the screen. Every other reply waits for that.
+  if (!built() && kTabs.front().arrived) initvariable();
+  if (!built()) return;
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    if (answered(kTabs[tab].arrived)) showState(tab);
+  }
+  for (const Ref<Page>& page : pages_) page->myUpdate();
   // The dimming takes no touches, so a covered button would take them from the picker's rows.
-  page_->setTouchable(!dialogOpen());
+  page().setTouchable(!page().hasDialog());
   tab_table_->setTouchable(!dialogOpen());
 }
 
 // What the touches do.
 
 Claim HolidayView::onPress(const Touch& touch) {
-  if (page_ && idle()) page_->onScreenPress(touch.at);
+  if (built() && idle()) page().onScreenPress(touch.at);
   return Screen::onPress(touch);
 }
 
 void HolidayView::onTap(Point at) {
   if ((!dialogOpen() && tapReturn(at)) || tapBottomBar(at)) return;
-  if (page_ && idle()) page_->onScreenTap(at);
+  if (built() && idle()) page().onScreenTap(at);
 }
 
 void HolidayView::tabTapped(int tab) {
   if (!idle()) return;
-  page_.remove();
+  page().setVisible(false);
+  page().onLeave();
   cur_tab_ = tab;
   play(sound::kCheck);
   tab_table_->choose(tab);

@@ -1,7 +1,6 @@
 #include "screens/shop/holiday/hope_page.h"
 
 #include "core/protocol/requests/shop.h"
-#include "core/rules/holiday.h"
 #include "core/state/shared.h"
 #include "core/state/shop.h"
 #include "screens/shop/holiday/holiday_view.h"
@@ -66,15 +65,16 @@ bool choiceIsFixed() { return state::hope_country != kNoChoice; }
 
 }  // namespace
 
-HopePage::HopePage(HolidayView& view, const HopeEvent& event) : Page(view), event_(event) {
+void HopePage::addBoard() {
   addSprites({{"Background/bg_402398.png", {0, -11}},
-              {event.title, {0, 170}},
+              {event_.title, {0, 170}},
               {"Thing/xuyuan_bg.png", {-87, -253}},
-              {event.choices, {21, -168}}});
-  event.add_scenery(*this, {0, 5});
+              {event_.choices, {21, -168}}});
+  event_.add_scenery(*this, {0, 5});
   for (int choice = 0; choice < kChoices; ++choice) addSprite("Button/chono.png", boxOf(choice));
   for (int day = 0; day < kDays; ++day)
     addLabel(kDayNames[day], {.size = 18, .color = kBlack}, {markOf(day).x, -295});
+  progress_ = add({0, 0, 1});
 }
 
 void HopePage::showState() {
@@ -83,15 +83,16 @@ void HopePage::showState() {
 }
 
 void HopePage::showmenuhope() {
-  progress_.removeChildren();
-  progress_.add<CaptionedButton>(
+  if (!progress_) addBoard();
+  progress_->removeChildren();
+  progress_->add<CaptionedButton>(
       {134, -265}, kButton.litIf(!doneToday()), event_.caption, [this] { HopeIsPressed(); }, Point{0, 7});
-  if (isChoice(choice_)) progress_.addSprite("Button/choyes.png", boxOf(choice_));
+  if (isChoice(choice_)) progress_->addSprite("Button/choyes.png", boxOf(choice_));
   if (isChoice(state::hope_country))
-    progress_.addSprite("Thing/suo.png", boxOf(state::hope_country) + Point{18, 10});
+    progress_->addSprite("Thing/suo.png", boxOf(state::hope_country) + Point{18, 10});
   for (int day = 0; day < std::min(state::hope_day, kDays); ++day) {
-    progress_.addSprite("Thing/hope2.png", {markOf(day), 1});
-    if (day > 0) progress_.addSprite("Thing/hope1.png", markOf(day) - Point{43, 0});
+    progress_->addSprite("Thing/hope2.png", {markOf(day), 1});
+    if (day > 0) progress_->addSprite("Thing/hope1.png", markOf(day) - Point{43, 0});
   }
 }
 
@@ -117,7 +118,7 @@ void HopePage::onScreenTap(Point at) {
 }
 
 void HopePage::HopeIsPressed() {
-  if (!view_.idle()) return;
+  if (view_.busy()) return;
   if (doneToday()) return refuse(event_.done_today);
   if (!choiceIsFixed()) {
     if (choice_ == kNoChoice) return refuse(event_.nothing_chosen);

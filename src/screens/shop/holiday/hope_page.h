@@ -2,6 +2,7 @@
 // fixes his pick, and the third brings the prize.
 #pragma once
 
+#include "core/rules/holiday.h"
 #include "screens/shop/holiday/page.h"
 
 namespace screens::shop {
@@ -13,19 +14,20 @@ extern const HopeEvent kWish;
 
 class HopePage : public Page {
  public:
-  HopePage(HolidayView& view, const HopeEvent& event);
+  HopePage(HolidayView& view, const HopeEvent& event) : Page(view), event_(event) {}
 
  private:
   void showState() override;
   void myUpdate() override;
   void onScreenTap(Point at) override;
 
+  void addBoard();
   void showmenuhope();
   void HopeIsPressed();
 
   const HopeEvent& event_;
-  Node& progress_ = add({0, 0, 1});
-  int choice_ = 0;
+  Ref<Node> progress_;
+  int choice_ = core::hope::kNoChoice;
 };
 
 }  // namespace screens::shop

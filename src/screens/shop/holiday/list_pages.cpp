@@ -29,7 +29,7 @@ ListPage::ListPage(HolidayView& view)
       list_table_(addTable(*this, onScreen(32, 96),
                            {.view = {416, 500},
                             .cell = kClaimRowSize,
-                            .count = [this] { return rowCount(); },
+                            .count = [this] { return rows_; },
                             .build =
                                 [this](Node& cell, int row) {
                                   addClaimBand(cell, stateOf(row));
@@ -40,9 +40,14 @@ ListPage::ListPage(HolidayView& view)
                                   if (view_.idle()) touched_row_ = row;
                                 }})) {}
 
+void ListPage::showState() {
+  rows_ = rowCount();
+  list_table_.reload();
+}
+
 void ListPage::onScreenTap(Point at) {
   const std::optional<int> row = std::exchange(touched_row_, {});
-  if (!row || *row >= rowCount() || !kButtonColumn.contains(at)) return;
+  if (!row || *row >= rows_ || !kButtonColumn.contains(at)) return;
   switch (stateOf(*row)) {
     case ClaimState::NotMet: return refuse("尚未达成领取条件!");
     case ClaimState::Claimable: return claim(*row);
@@ -79,7 +84,7 @@ void LoginPage::claim(int row) {
   state::land_num[row] = core::kLoginClaimed;
   core::send(request::ClaimLoginReward{row});
   announceClaim();
-  list_table_.refresh();
+  refresh();
 }
 
 // The day's tasks.
@@ -116,7 +121,7 @@ void TasksPage::myUpdate() {
   } else {
     refuse("领取失败,请重新进入此页面重试!");
   }
-  list_table_.refresh();
+  refresh();
 }
 
 // The exchange.
@@ -163,7 +168,7 @@ void ExchangePage::claim(int row) {
 
 void ExchangePage::myUpdate() {
   if (!view_.answered(state::HolidayView6)) return;
-  list_table_.refresh();
+  refresh();
   if (int64_t{state::inter_id1} + state::inter_id2 + state::inter_numer < 1)
     return refuse("主公,运气不好,什么都没有得到!");
   announceClaim();

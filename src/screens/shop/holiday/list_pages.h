@@ -22,13 +22,15 @@ class ListPage : public Page {
   // Only for a row that can be claimed.
   virtual void claim(int row) = 0;
 
-  Table& list_table_;
+  void refresh() { list_table_.refresh(); }
 
  private:
-  void showState() override { list_table_.reload(); }
+  void showState() override;
   void onScreenPress(Point /*at*/) override { touched_row_.reset(); }
   void onScreenTap(Point at) override;
 
+  int rows_ = 0;
+  Table& list_table_;
   std::optional<int> touched_row_;
 };
 

@@ -12,6 +12,7 @@ class PacksPage : public Page {
  private:
   void showState() override { showmenugetbag(); }
   void myUpdate() override;
+  void onLeave() override { pack_page_ = 0; }
   void onScreenTap(Point at) override;
 
   void showmenugetbag();
