@@ -25,7 +25,9 @@ repeat_until() {
   fail "never saw '$1' in: $(xargs <"$folder/$2")"
 }
 
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# Looked for each time: the window may not be there yet, and SDL replaces its first one.
+window() { xdotool search --onlyvisible --pid "$game" 2>/dev/null; }
+click() { if id=$(window); then xdotool mousemove --window "$id" "$1" "$2" click 1 || true; fi; }
 
 # One line that says what to do, and a failure.
 refuses() {
@@ -46,13 +48,13 @@ refuses "Cannot open the font" KINGDOMS_FONT=/nowhere
 
 "$bin/kingdoms" --home "$folder" --http-port "${http#*=}" --account-port "${account#*=}" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game)
 
 close_card_and_board() { click 240 620 && click 452 68; }
 repeat_until "request 212$" server click 240 268 # the account's zone
 repeat_until "request 195$" server click 240 515 # the wheel
 repeat_until "request 319$" server close_card_and_board # only a hub that has been built asks this
 
-xdotool windowfocus --sync "$window" key Escape || true
+xdotool windowfocus --sync "$(window)"
+xdotool key Escape
 timeout 30 tail --pid $game -f /dev/null || fail "the back key did not end the game"
 wait $game
