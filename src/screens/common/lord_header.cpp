@@ -1,6 +1,5 @@
 #include "screens/common/lord_header.h"
 
-#include "core/rules/lord.h"
 #include "core/state/lord.h"
 
 namespace screens {
@@ -48,10 +47,15 @@ void LordHeader::refresh(GaugeStarts starts) {
   values_.addAtlas(fmt::format("{}/{}", state::_exp, needed), font::kExperience, centred(120, 663));
   values_.addAtlas(fmt::format("{}/{}", state::task, most_energy), font::kGauge, centred(400, 694));
   values_.addAtlas(fmt::format("{}/{}", state::battle, core::kMostStamina), font::kGauge, centred(400, 660));
-  for (int i = 0; i < std::min(state::token, core::kMostTokens); ++i) {
+  for (int i = 0; i < core::kMostTokens; ++i) {
     const int row = i / 3;
-    values_.addSprite("Thing/thing_token.png", {210 + 30 * i - 74 * row, 692.5 - 27 * row});
+    tokens_[i] = values_.addSprite("Thing/thing_token.png", {210 + 30 * i - 74 * row, 692.5 - 27 * row});
+    showToken(i, i < state::token);
   }
+}
+
+void LordHeader::showToken(int index, bool shown) {
+  if (core::inRange(tokens_, index) && tokens_[index]) tokens_[index]->setVisible(shown);
 }
 
 // The fill slides in behind a window of the frame. It is cut off there, so that it shows in no other window.

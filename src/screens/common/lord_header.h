@@ -1,6 +1,9 @@
 // The two strips under the marquee: the lord's wealth, and his level, name and gauges.
 #pragma once
 
+#include <array>
+
+#include "core/rules/lord.h"
 #include "screens/common/shadowed_label.h"
 
 namespace screens {
@@ -31,12 +34,15 @@ class LordHeader : public Node {
   LordHeader();
 
   void refresh(GaugeStarts starts = {});
+  // Changes one token's icon, and nothing else.
+  void showToken(int index, bool shown);
 
  private:
   void addGauge(Point centre, float empty_x, float travel, int value, int most);
 
   Node& gauges_;
   Node& values_;
+  std::array<Ref<Sprite>, core::kMostTokens> tokens_;
 };
 
 }  // namespace screens

@@ -44,6 +44,7 @@ constexpr Face kDialog{"Button/bt5_nor.png", "Button/bt5_pre.png"};
 constexpr Face kRow{"Button/bt1_nor.png", "Button/bt1_pre.png"};
 constexpr Face kWide{"Button/bt2_nor.png", "Button/bt2_pre.png"};
 constexpr Face kJade{"Button/bt3_nor.png", "Button/bt3_pre.png"};
+constexpr Face kLongJade{"Button/bt6_nor.png", "Button/bt6_pre.png"};
 constexpr Face kClose{"Button/thing_x.png", "Button/thing_x.png"};
 }  // namespace face
 

@@ -9,24 +9,20 @@ namespace {
 using request::Pill;
 using request::PillOrder;
 
-constexpr int kPriority = kMenuPriority - 1;
-constexpr TextStyle kText{.size = 16, .color = kBlack};
-constexpr Face kBuyFace{"Button/bt_purple.png", face::kRow.pressed};
-
-struct Offer {
+struct Stock {
   std::string_view picture;
-  std::string_view text;
-  const int& owned;
+  std::string_view name;
+  int owned;
 };
 
-Offer offerOf(PillKind kind, Pill pill) {
+Stock stockOf(PillKind kind, Pill pill) {
   const bool small = pill == Pill::Small;
   if (kind == PillKind::Energy) {
-    return small ? Offer{"Handbook/Equip_Small/Things/xyjw.png", "小养精丸X1,售价:", state::xyjw_num}
-                 : Offer{"Handbook/Equip_Small/Things/dyjw.png", "大养精丸X1,售价:", state::dyjw_num};
+    return small ? Stock{"Handbook/Equip_Small/Things/xyjw.png", "小养精丸X1", state::xyjw_num}
+                 : Stock{"Handbook/Equip_Small/Things/dyjw.png", "大养精丸X1", state::dyjw_num};
   }
-  return small ? Offer{"Handbook/Equip_Small/Things/xhtw.png", "小活体丸X1,售价:", state::xhtw_num}
-               : Offer{"Handbook/Equip_Small/Things/dhtw.png", "大活体丸X1,售价:", state::dhtw_num};
+  return small ? Stock{"Handbook/Equip_Small/Things/xhtw.png", "小活体丸X1", state::xhtw_num}
+               : Stock{"Handbook/Equip_Small/Things/dhtw.png", "大活体丸X1", state::dhtw_num};
 }
 
 constexpr int priceOf(Pill pill) { return pill == Pill::Small ? 16 : 30; }
@@ -53,41 +49,30 @@ void announcePillBought() {
 }
 
 PillDialog::PillDialog(Screen& screen, PillOptions options)
-    : Panel({.priority = kPriority}), screen_(screen), options_(std::move(options)) {
-  addSprites({{"Background/dialogbox440352.png", {0, 43}},
-              {"Title/caozuoqueren.png", {0, 190}},
-              {"Thing/bag_tou.png", {0, 140}}});
-  addLabel(options_.kind == PillKind::Energy ? "主公,精力值不足,可使用养精丸快速回复."
-                                             : "主公,体力值不足,可使用活体丸快速回复.",
-           kText, {0, 140});
-  addCloseButton(*this, {193, 192}, options_.close);
+    : OfferDialog(options.kind == PillKind::Energy ? "主公,精力值不足,可使用养精丸快速回复."
+                                                   : "主公,体力值不足,可使用活体丸快速回复.",
+                  options.close),
+      screen_(screen),
+      options_(std::move(options)) {
   refresh();
 }
 
 void PillDialog::refresh() {
-  rows_.removeChildren();
-  for (const Pill pill : {Pill::Small, Pill::Large}) {
-    const Offer offer = offerOf(options_.kind, pill);
-    Node& row = rows_.add({0, pill == Pill::Small ? 0 : -120});
-    row.add<CaptionedButton>(
-        {0, 70}, face::kRow.litIf(offer.owned > 0), "Button/shiyong.png", [=, this] { UseIsPressed(pill); },
-        CaptionedButton::kWellRaised);
-    row.add<CaptionedButton>(
-        {140, 70}, kBuyFace, "Button/goumai.png", [=, this] { BuyIsPressed(pill); },
-        CaptionedButton::kWellRaised);
-    row.addSprites({{"Thing/task_tou.png", {-60, 20}},
-                    {"Thing/thing_money.png", {-30, 20}},
-                    {offer.picture, {-140, 80}},
-                    {"Thing/num_b.png", {-110, 47}}});
-    row.addLabel(offer.text, kText, {-44, 20, 0, anchor::kRight});
-    row.addAtlas(offer.owned, font::kCounter, {-110, 47, 0, anchor::kCentre});
-    row.addAtlas(priceOf(pill), font::kCounter, {5, 12});
-  }
+  const auto offer = [this](Pill pill) {
+    const auto [picture, name, owned] = stockOf(options_.kind, pill);
+    return Offer{std::string(picture),
+                 name,
+                 owned,
+                 priceOf(pill),
+                 [=, this] { UseIsPressed(pill); },
+                 [=, this] { BuyIsPressed(pill); }};
+  };
+  showOffers(offer(Pill::Small), offer(Pill::Large));
 }
 
 void PillDialog::UseIsPressed(Pill pill) {
   if (screen_.busy() && !options_.refuses_use_while_busy) return;
-  if (screen_.busy() || offerOf(options_.kind, pill).owned <= 0) {
+  if (screen_.busy() || stockOf(options_.kind, pill).owned <= 0) {
     play(sound::kError);
     return;
   }

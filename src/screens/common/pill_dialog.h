@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/protocol/requests/conquest.h"
-#include "screens/common/panel.h"
+#include "screens/common/offer_dialog.h"
 #include "screens/common/screen.h"
 
 namespace screens {
@@ -28,7 +28,7 @@ struct PillOptions {
   bool refuses_use_while_busy = false;
 };
 
-class PillDialog : public Panel {
+class PillDialog : public OfferDialog {
  public:
   PillDialog(Screen& screen, PillOptions options);
 
@@ -41,7 +41,6 @@ class PillDialog : public Panel {
 
   Screen& screen_;
   PillOptions options_;
-  Node& rows_ = add({0, 0, 1});
 };
 
 }  // namespace screens

@@ -74,8 +74,8 @@ RewardCard::RewardCard(const RewardOptions& options) : Panel({.priority = kMenuP
   won.kind = options.kind.value_or(won.kind);
 
   addSprites(kFrame);
-  add<CaptionedButton>({0, -223, 1}, Face{"Button/bt2_nor.png", "Button/bt2_pre.png"}, "Button/queding.png",
-                       options.close, Point{0, 8});
+  add<CaptionedButton>({0, -223, 1}, face::kWide, "Button/queding.png", options.close,
+                       CaptionedButton::kWellRaised);
   addCloseButton(*this, {210, 333, 1}, options.close);
   addFacts(won, options.source);
   if (core::Good(won.id).row() >= 0) addValues(won, options.source);

@@ -21,15 +21,10 @@ class DailyTasks : public Journey {
 };
 
 TEST_F(DailyTasks, AnOpenedBoxIsRewardedOnceADay) {
-  startOn("ShopView");
+  start();
   EXPECT_EQ(state::main_everyday, 0);
-  tap(Point{166, 450});
-  tap("Button/queding.png");
-  waitFor("Button/chouqu.png");
-  tap("Button/chouqu.png");
-  waitFor("Title/shouhuojiangli.png");
-  tap("Button/queding.png");
-  back();
+  server().lord().did(practice::Deed::OpenBox);
+  startOn("MainView");
   EXPECT_EQ(state::main_everyday, 1);
 
   startOn("EveryDayView");

@@ -30,6 +30,11 @@ TEST_F(Gifts, ARechargeOpensItsPacksAndEachIsClaimedOnce) {
   waitUntil([&] { return !game().busy(); });
   settle();
 
+  startOn("HolidayView");
+  tap(Point{233, 145});
+  tap("Button/lingqu.png");
+  EXPECT_EQ(lastTip(), "领取成功!");
+
   openPage(GiftPage::Recharge);
   EXPECT_TRUE(shows("已充值300元宝"));
   EXPECT_TRUE(shows("300/600"));

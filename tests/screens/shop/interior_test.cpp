@@ -2,6 +2,7 @@
 
 #include "core/protocol/replies/shop.h"
 #include "core/protocol/requests/shop.h"
+#include "core/rules/teaching.h"
 #include "core/tables/good.h"
 #include "practice_server/zone.h"
 #include "screens/common/winnings.h"
@@ -113,6 +114,19 @@ TEST_F(Interior, EveryResultLeavesTheScreenUsable) {
   EXPECT_EQ(server().received<request::IssueOrder>().size(), 4);
 }
 
+TEST_F(Interior, TheOrderDecidesTheCardsWordsAndOnlyOrdersTakeTokenIcons) {
+  startWith(3, 0);
+  answerOrdersWith({.id = core::kTeachingWeapon});
+  server().lord().token = 6;
+  tap(orderRow(3));
+  for (const int icons : {2, 2}) {  // the second order takes the sixth icon, which is not shown
+    tap(kIssue);
+    waitFor("我军工匠缝制出");
+    tap("Button/queding.png");
+    EXPECT_EQ(tokensShown(), icons);
+  }
+}
+
 TEST_F(Interior, TeachingBringsAGeneralHisBladeAndAHarvest) {
   start();
   state::isteach = true;
@@ -142,6 +156,8 @@ TEST_F(Interior, TeachingBringsAGeneralHisBladeAndAHarvest) {
     tap(kIssue);
     waitFor(words);
     shot(fmt::format("interior-teaching-{}", last_step));
+    tap(Point{240, 623});  // the card's button
+    EXPECT_EQ(bool(shows(kCard)), prize != 0);
     EXPECT_EQ(state::inter_id1, prize);
     EXPECT_EQ(state::newplayer_teach_step, last_step);
     tap(kArmyTab);

@@ -1,6 +1,8 @@
+#include "core/protocol/replies/shop.h"
 #include "core/protocol/requests/shop.h"
 #include "core/rules/shop.h"
 #include "engine/files.h"
+#include "host/host.h"
 #include "practice_server/zone.h"
 #include "screens/shop/store/wish_choice.h"
 #include "support/journey.h"
@@ -41,6 +43,24 @@ class Store : public Journey {
   }
 };
 
+// Stands in front of the driver's host, and ends a payment as it is told.
+class Cashier : public host::Host {
+ public:
+  Cashier() { host::install(this); }
+  ~Cashier() override { host::install(behind_); }
+
+  std::optional<host::Value> call(const host::Method& method, const host::Value& argument) override {
+    if (method.name == std::string_view("openUrl")) return std::string();
+    if (method.name == std::string_view("openUrl2")) return result;
+    return behind_->call(method, argument);
+  }
+
+  int result = 0;
+
+ private:
+  Host* behind_ = host::installed();
+};
+
 TEST(Shelves, TheSingleZoneHasItsOwnRowsAndPrices) {
   const struct {
     Channel channel;
@@ -71,7 +91,7 @@ TEST(Wishes, OnlyTheEdgeOfTheGridHoldsPrizes) {
   EXPECT_EQ(ringSlotAt({200, 400}), std::nullopt);
 }
 
-TEST_F(Store, BuysAKeyPraysAndDrawsTheWishedPrize) {
+TEST_F(Store, BuysAKeyPraysDrawsTheWishedPrizeAndClaimsTheDailyTask) {
   start();
   for (const int32_t id : {item::kSilverKey, item::kSmallPrayerStone, item::kLargePrayerStone}) own(id, 0);
   own(item::kIngots, 88 + 888);
@@ -123,9 +143,14 @@ TEST_F(Store, BuysAKeyPraysAndDrawsTheWishedPrize) {
   EXPECT_FALSE(shows(kDraw));
   EXPECT_EQ((std::vector{state::money, state::yys_num, state::dqds_num}), (std::vector{0, 0, 0}));
   EXPECT_EQ(owned(item::kSilverKey) + owned(item::kLargePrayerStone), 0);
-  EXPECT_EQ(server().lord().timesToday(practice::Deed::OpenBox), 1);
   back();
   EXPECT_EQ(screen(), "MainView");
+
+  startOn("EveryDayView");
+  const int shards = owned(item::kSmallPrayerShard);
+  tap("Button/lingqu.png");
+  EXPECT_TRUE(shows("Button/yilingqu.png"));
+  EXPECT_EQ(owned(item::kSmallPrayerShard), shards + 3);
 }
 
 TEST_F(Store, BooksAPurchaseAsTheServerDoesAndRefusesWhatIsTooDear) {
@@ -205,6 +230,37 @@ TEST_F(Store, ARechargeIsCreditedAndLosesItsFirstTimeMark) {
   tap("Button/thing_xg.png");
   tap("Button/chongzhi.png");
   EXPECT_EQ(marks(), 5);
+}
+
+TEST_F(Store, APaymentHoldsThePageUntilItEndsInAnyWay) {
+  startOn("ShopView");
+  Cashier cashier;
+  tap("Button/chongzhi.png");
+  for (const auto& [result, tip] : {std::pair{77, ""}, {2, "取消购买"}, {100, "订单信息错误,请重新提交!"}}) {
+    cashier.result = 0;
+    tap({240, 340});
+    tap("Button/thing_xg.png");
+    back();
+    EXPECT_TRUE(game().busy());
+    cashier.result = result;
+    settle();
+    EXPECT_FALSE(game().busy());
+    EXPECT_EQ(lastTip(), tip);
+    ASSERT_TRUE(shows("Title/chongzhi.png"));
+  }
+}
+
+TEST_F(Store, RechargeMarksThatComeBeforeTheShelvesOpenAPageThatCloses) {
+  start();
+  server().zone().on<request::Shop>([](practice::Session& s) {
+    s.reply(reply::FirstRecharge{});
+    s.reply(reply::Shop{});
+  });
+  startOn("ShopView");
+  tap("Button/thing_xg.png");
+  tap(kPropsTab);
+  EXPECT_FALSE(shows("Title/chongzhi.png"));
+  EXPECT_TRUE(shows("粮仓X1"));
 }
 
 }  // namespace

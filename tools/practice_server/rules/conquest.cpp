@@ -155,9 +155,21 @@ CaptureResult seize(Session& s, const request::SeizeCaptive& asked) {
   return kTaken;
 }
 
+// There are few camps, so a theft is soon made good: the day's task asks for twenty.
+Lord* campOwner(World& world, const core::Name& name) {
+  Lord* owner = world.named(name);
+  if (!owner) return nullptr;
+  for (Captive& captive : owner->captives) {
+    if (!captive.robbedAt || world.now() < *captive.robbedAt + kMinute) continue;
+    captive.stolen = 0;
+    captive.robbedAt.reset();
+  }
+  return owner;
+}
+
 void showCamp(Session& s, const request::CaptiveCamp& asked) {
   reply::TargetCamp camp;
-  if (const Lord* target = s.world.named(asked.target)) {
+  if (const Lord* target = campOwner(s.world, asked.target)) {
     for (int slot = 0; const Captive& captive : target->captives) {
       camp.set<state::friendm_name>(slot, captive.lord->name);
       camp.set<state::friendm_hero_id>(slot, captive.lord->army.leader());
@@ -173,7 +185,7 @@ void showCamp(Session& s, const request::CaptiveCamp& asked) {
 
 // The rations taken; 0 when the guards catch him, and -1 when there are none.
 int steal(Session& s, const request::StealRations& asked) {
-  Lord* target = s.world.named(asked.target);
+  Lord* target = campOwner(s.world, asked.target);
   if (!target) return -1;
   const auto captive = std::ranges::find(target->captives, s.world.named(asked.captive), &Captive::lord);
   if (captive == target->captives.end() || captive->stolen > 0 || captive->output() == 0) return -1;
@@ -183,6 +195,7 @@ int steal(Session& s, const request::StealRations& asked) {
   s.lord.did(Deed::Steal);
   if (s.world.dice.percent(25 - s.lord.army.bonus(Bonus::Stealing))) return 0;
   captive->stolen = captive->output() / 5;
+  captive->robbedAt = s.world.now();
   s.lord.give({item::kRations, captive->stolen});
   return captive->stolen;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,8 +88,9 @@ struct Captive {
   int secondsLeft() const;
 
   Lord* lord;
-  int64_t since;   // of the capture or the last harvest
-  int stolen = 0;  // rations taken from this harvest
+  int64_t since;                         // of the capture or the last harvest
+  int stolen = 0;                        // rations taken from this harvest
+  std::optional<int64_t> robbedAt = {};  // by a player
 };
 
 // The fights of one side, as the information panel shows them.

@@ -11,12 +11,6 @@ class ReentryDialog : public Panel {
   ReentryDialog(int cost, Callback confirm, const Callback& cancel);
 };
 
-// Offers a granary to a lord who cannot feed a march.
-class GranaryDialog : public Panel {
- public:
-  GranaryDialog(Callback use, const Callback& cancel);
-};
-
 // Hands over the gift for a step that has just been completed.
 class LairGiftDialog : public Panel {
  public:

@@ -6,6 +6,7 @@
 #include "core/state/settings.h"
 #include "core/state/shared.h"
 #include "screens/common/battle/stage.h"
+#include "screens/common/offer_dialog.h"
 #include "screens/common/result_scroll.h"
 #include "screens/common/reward_card.h"
 #include "screens/conquest/bandits/bandit_view.h"
@@ -117,12 +118,16 @@ void BanditView::SureIsPressed() {
 
 void BanditView::showd2() {
   setMode(Mode::Granary);
-  dialog_ = open<GranaryDialog>(
-      kGranaryZ, [this] { useGranary(); },
-      [this] {
-        play(sound::kClick);
-        setMode(Mode::Inside);
-      });
+  const auto close = [this] {
+    play(sound::kClick);
+    setMode(Mode::Inside);
+  };
+  dialog_ = open<RefillDialog>(kGranaryZ, Refill{.prompt = "主公,军粮不足,可使用粮仓快速回复.",
+                                                 .picture = "Handbook/Equip_Small/Things/lc.png",
+                                                 .effect = "(每个粮仓可增加15000军粮!)",
+                                                 .owned = state::lc_num,
+                                                 .use = [this] { useGranary(); },
+                                                 .close = close});
 }
 
 // The reply raises no flag, so the rations are counted in at once.

@@ -7,8 +7,8 @@
 #include "core/state/shared.h"
 #include "core/state/shop.h"
 #include "core/tables/good.h"
+#include "screens/common/offer_dialog.h"
 #include "screens/common/reward_card.h"
-#include "screens/shop/interior/decree_dialog.h"
 
 namespace screens::shop {
 namespace {
@@ -63,9 +63,8 @@ void InteriorView::showWealth() {
   wealth_.refresh();
 }
 
-void InteriorView::setTokens(int count) {
-  state::token = count;
-  header_.refresh();
+void InteriorView::spendToken() {
+  if (state::token > 0) header_.showToken(--state::token, false);
 }
 
 void InteriorView::SureIsPressed() {
@@ -76,7 +75,7 @@ void InteriorView::SureIsPressed() {
     return showd2();
   }
   play(sound::kClick);
-  setTokens(state::token - 1);
+  spendToken();
   ask(request::IssueOrder{board_->slot()}, state::InteriorView2);
 }
 
@@ -103,14 +102,23 @@ void InteriorView::showd() {
 }
 
 void InteriorView::showmenu() {
-  setPanel(open<RewardCard>(9, RewardOptions{RewardSource::Interior, [this] { CancelIsPressed(); }}));
+  RewardCard& card = open<RewardCard>(9, RewardOptions{.source = RewardSource::Interior,
+                                                       .close = [this] { CancelIsPressed(); },
+                                                       .kind = board_->prizeKind()});
+  card.setTouchable(!state::isteach);
+  setPanel(card);
   showLesson();
 }
 
 void InteriorView::showd2() {
   if (!use_is_lit_) use_is_lit_ = state::nzl_num > 0;
-  setPanel(open<DecreeDialog>(
-      10, *use_is_lit_, [this] { spendDecree(); }, [this] { CancelIsPressed(); }));
+  setPanel(open<RefillDialog>(10, Refill{.prompt = "主公,内政令牌不足,可使用内政令快速回复.",
+                                         .picture = "Handbook/Equip_Small/Things/nzl.png",
+                                         .effect = "(每个内政令可将内政令牌补满!)",
+                                         .owned = state::nzl_num,
+                                         .lit = *use_is_lit_,
+                                         .use = [this] { spendDecree(); },
+                                         .close = [this] { CancelIsPressed(); }}));
 }
 
 void InteriorView::spendDecree() {
@@ -122,7 +130,8 @@ void InteriorView::spendDecree() {
   }
   play(sound::kClick);
   --state::nzl_num;
-  setTokens(core::kMostTokens);
+  state::token = core::kMostTokens;
+  for (int token = 0; token < core::kMostTokens; ++token) header_.showToken(token, true);
   closePanel();
   core::send(request::SpendDecree{});
   play(sound::kUseItem);

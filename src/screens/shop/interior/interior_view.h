@@ -23,7 +23,7 @@ class InteriorView : public Screen {
 
   void initvariable();
   void showWealth();
-  void setTokens(int count);
+  void spendToken();
 
   void SureIsPressed();
   void showResult();

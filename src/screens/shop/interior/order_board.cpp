@@ -41,6 +41,11 @@ std::optional<int> OrderBoard::slotAt(Point at) {
   return core::toInt((at.y - kFirstRowTop) / kRowHeight);
 }
 
+RewardKind OrderBoard::prizeKind() const {
+  using enum RewardKind;
+  return core::at(std::array{General, Jewel, Weapon, Armour, Mount, Jewel}, order_slot_);
+}
+
 void OrderBoard::choose(int slot) {
   const Order order = core::at(kOrders, slot);
   order_slot_ = slot;

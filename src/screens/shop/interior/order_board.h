@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "screens/common/toolkit.h"
+#include "screens/common/winnings.h"
 
 namespace screens::shop {
 
@@ -16,6 +17,8 @@ class OrderBoard : public Node {
   static std::optional<int> slotAt(Point at);
 
   int slot() const { return order_slot_; }
+  // What the card takes a prize of the chosen order for.
+  RewardKind prizeKind() const;
   void choose(int slot);
 
  private:

@@ -44,10 +44,10 @@ struct Lesson {
 
 constexpr Lesson kLessons[] = {
     {kSeekGeneral, kIssueButton},
-    {kGeneralFound, kArmyTab, "恭喜主公!寻访到名将【{0}】,\n请前往军队,将其任命到攻击阵营吧!"},
+    {kGeneralFound, kArmyTab, "恭喜主公!寻访到名将【{0}】,\n请去军队,任命他到攻击阵营!"},
     {kChooseWeapons, kWeaponsRow},
     {kForgeWeapon, kIssueButton},
-    {kWeaponForged, kArmyTab, "恭喜主公!工匠打造出神兵【{1}】,\n请前往军队,为【{0}】装备上吧!"},
+    {kWeaponForged, kArmyTab, "恭喜主公!工匠打造出神兵【{1}】,\n请去军队,为【{0}】装备上!"},
     {kChooseFarming, kFarmingRow},
     {kFarm, kIssueButton},
     {kHarvested, kArmyTab, "恭喜主公!我军中粮田获得了大丰收,\n军粮增加20000!前去提升将领实力吧!"},
@@ -103,7 +103,7 @@ void InteriorView::playOrder() {
     case kForgeWeapon: report(Stage::SecondOrder, core::kTeachingWeapon, 0); break;
     default: report(Stage::ThirdOrder, 0, core::kTeachingHarvest);
   }
-  setTokens(std::max(state::token, 1) - 1);
+  spendToken();
   setBusy(true);
   guide_.hidePointer();
 }

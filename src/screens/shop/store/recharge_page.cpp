@@ -1,6 +1,5 @@
 #include "screens/shop/store/recharge_page.h"
 
-#include "core/rules/shop.h"
 #include "core/state/shop.h"
 #include "host/methods.h"
 
@@ -49,13 +48,20 @@ RechargePage::RechargePage(Screen& screen, Callback close) : screen_(screen) {
   for (int i = 0; i < std::ssize(kPackages); ++i) addPackage(i);
 }
 
+void RechargePage::show() {
+  setVisible(true);
+  for (size_t i = 0; i < first_time_marks_.size(); ++i) {
+    if (state::isfirstpay[i]) first_time_marks_[i].remove();
+  }
+}
+
 void RechargePage::addPackage(int index) {
   const int amount = core::kRechargeAmounts[index];
   Node& tile = add(kPackages[index].at);
   tile.addButton("Button/maiyuanbao1.png", "Button/maiyuanbao2.png", {},
                  [this, amount] { BuyIsPressed(amount); });
   tile.addSprite(kPackages[index].picture, {});
-  if (!state::isfirstpay[index]) tile.addSprite("Thing/shouchong2.png", {0, -35});
+  first_time_marks_[index] = tile.addSprite("Thing/shouchong2.png", {0, -35});
   tile.addSprites({{"Thing/money.png", {-20, 71}}, {"Thing/thing_money.png", {-43, -60}}});
   tile.addAtlas(amount, font::kCounter, {6, 72, 0, anchor::kCentre});
   tile.addAtlas(amount * core::kIngotsPerYuan, font::kPower, {12, -60, 0, anchor::kCentre});

@@ -89,12 +89,32 @@ void ShopView::showTab(Shelf tab) {
 void ShopView::enter(State state) {
   panel_state_ = state;
   dialog_.remove();
-  pay_menu_.remove();
+  if (pay_menu_) pay_menu_->setVisible(false);
   wish_menu_.remove();
   if (mayLeave()) ring_menu_.remove();
   for (Node* control :
        std::initializer_list<Node*>{tab_table_.get(), item_table_.get(), recharge_button_.get()})
     control->setTouchable(state == State::Lists);
+}
+
+void ShopView::showmenubuy(int row) {
+  enter(State::Confirmation);
+  const ConfirmOptions options{.confirm = [this, row] { BuyIsPressed(row); },
+                               .cancel = [this] { XIsPressed(); }};
+  dialog_ = open<PurchaseDialog>(5, options, articlesOn(cur_tab_)[row]);
+}
+
+void ShopView::showmenubuy2() {
+  enter(State::Confirmation);
+  const ConfirmOptions options{.confirm = [this] { openBox(); }, .cancel = [this] { XIsPressed(); }};
+  dialog_ = open<BoxDialog>(5, options, box_);
+}
+
+void ShopView::showmenupay() {
+  if (!mayLeave()) return;
+  enter(State::Recharge);
+  if (!pay_menu_) pay_menu_ = open<RechargePage>(5, *this, [this] { XIsPressed(); });
+  pay_menu_->show();
 }
 
 // The screen stays busy until the prizes are there.
@@ -114,12 +134,8 @@ void ShopView::showmenuopen() {
 void ShopView::showmenu2() {
   enter(State::Stones);
   dialog_ = open<StoneDialog>(18, StoneOptions{.use = [this](Stone stone) { showmenuqidao(stone); },
-                                               .on_bought = [this] { resources_.refresh(); },
-                                               .close =
-                                                   [this] {
-                                                     play(sound::kClick);
-                                                     enter(State::Ring);
-                                                   }});
+                                               .on_buy = [this] { resources_.refreshWealth(); },
+                                               .close = [this] { X4IsPressed(); }});
 }
 
 void ShopView::showmenuqidao(Stone stone) {
@@ -147,20 +163,19 @@ void ShopView::myUpdate() {
 
   if (take(state::ShopView2)) onBoxOpened();
   if (take(state::ShopView4)) {
-    resources_.refresh();
+    resources_.refreshWealth();
     openLid("2");
   }
-  if (answered(state::ShopView5) && panel_state_ == State::Recharge && !pay_menu_)
-    pay_menu_ = open<RechargePage>(5, *this, [this] { XIsPressed(); });
+  if (answered(state::ShopView5)) showmenupay();
   if (ring_menu_ && ring_menu_->turn(state::ShopView3, [this] { showmenu(); })) {
     enter(State::Drawn);
-    resources_.refresh();
+    resources_.refreshWealth();
   }
   if (pay_menu_) pay_menu_->poll();
 }
 
 void ShopView::onBoxOpened() {
-  resources_.refresh();
+  resources_.refreshWealth();
   if (state::shop_res_id[0] != 0) return openLid("1");
   refuse("钥匙数量不足,请先购买!");
   enter(State::Lists);
@@ -203,18 +218,13 @@ void ShopView::tapTab(int index) {
 }
 
 void ShopView::tapRow(int row, float x) {
-  enter(State::Confirmation);
-  ConfirmOptions options{.cancel = [this] { XIsPressed(); }};
-  if (cur_tab_ == Shelf::Boxes) {
-    play(sound::kClick);
-    box_ = {row, static_cast<int>(x - kBoxes.left) / kBoxWidth};
-    options.confirm = [this] { openBox(); };
-    dialog_ = open<BoxDialog>(5, options, box_);
-  } else {
+  if (cur_tab_ != Shelf::Boxes) {
     play(sound::kCheck);
-    options.confirm = [this, row] { BuyIsPressed(row); };
-    dialog_ = open<PurchaseDialog>(5, options, articlesOn(cur_tab_)[row]);
+    return showmenubuy(row);
   }
+  play(sound::kClick);
+  box_ = {row, static_cast<int>(x - kBoxes.left) / kBoxWidth};
+  showmenubuy2();
 }
 
 void ShopView::tapPrayerIcon() {
@@ -244,7 +254,7 @@ void ShopView::BuyIsPressed(int row) {
   changeStock(price.id, -price.count);
   changeStock(article.goods.id, article.goods.count);
   core::send(request::Buy{core::articleCode(cur_tab_, row)});
-  resources_.refresh();
+  resources_.refreshWealth();
   item_table_->refresh();
 }
 
@@ -283,6 +293,11 @@ void ShopView::X3IsPressed() {
   play(sound::kClick);
   enter(State::Lists);
   item_table_->refresh();
+}
+
+void ShopView::X4IsPressed() {
+  play(sound::kClick);
+  enter(State::Ring);
 }
 
 }  // namespace screens::shop

@@ -26,6 +26,9 @@ class ShopView : public Screen {
   void showTab(core::Shelf tab);
   void enter(State state);
   void openLid(std::string_view movement);
+  void showmenubuy(int row);
+  void showmenubuy2();
+  void showmenupay();
   void showmenuopen();
   void showmenu2();
   void showmenuqidao(Stone stone);
@@ -50,6 +53,7 @@ class ShopView : public Screen {
   void pray();
   void XIsPressed();
   void X3IsPressed();
+  void X4IsPressed();
 
   bool mayLeave() const { return panel_state_ <= State::Confirmation; }
 
@@ -66,8 +70,8 @@ class ShopView : public Screen {
   Stone stone_kind_ = Stone::Small;
 
   Ref<BoxRing> ring_menu_;
+  Ref<RechargePage> pay_menu_;  // only hidden when it closes, as a payment may still be under way
   // Each of these belongs to one state, and goes with it.
-  Ref<RechargePage> pay_menu_;
   Ref<WishChoice> wish_menu_;
   Ref<Panel> dialog_;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/protocol/requests/shop.h"
-#include "screens/common/panel.h"
+#include "screens/common/offer_dialog.h"
 
 namespace screens::shop {
 
@@ -12,22 +12,20 @@ int32_t itemOf(Stone stone);
 
 struct StoneOptions {
   std::function<void(Stone)> use;  // called only for a stone that he has
-  Callback on_bought;
+  Callback on_buy;                 // whether or not he could pay
   Callback close;
 };
 
-class StoneDialog : public Panel {
+class StoneDialog : public OfferDialog {
  public:
   explicit StoneDialog(StoneOptions options);
 
  private:
   void showRows();
-  void addRow(Node& row, Stone stone);
   void MaiIsPressed(Stone stone);
   void YongIsPressed(Stone stone);
 
   StoneOptions options_;
-  Node& rows_ = add({0, 0, 1});
 };
 
 }  // namespace screens::shop
