@@ -36,7 +36,6 @@ class InputBox : public NineSlice {
 
   void focus();
   void blur();
-  bool focused() const { return focused_; }
 
   // From the keyboard.
   void type(std::string_view text);

@@ -43,13 +43,6 @@ void ScrollView::setOffset(Point offset) {
   moveTo(flow_ == Flow::Up ? -offset.y : offset.y - viewLength() + length_);
 }
 
-void ScrollView::slideTo(Point offset, Seconds time) {
-  content_.stopActions();
-  content_.run(act::tween(time, [this, from = this->offset(), offset](Node&, float share) {
-    setOffset(from + (offset - from) * share);
-  }));
-}
-
 void ScrollView::moveTo(float distance) {
   scrolled_ = bounces_ ? distance : std::clamp(distance, 0.0F, range());
   content_.setPosition(offset());

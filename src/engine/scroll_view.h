@@ -25,7 +25,6 @@ class ScrollView : public Node {
   // Where the content's bottom left lies from the view's. Only a view that bounces can be set past an end.
   Point offset() const;
   void setOffset(Point offset);
-  void slideTo(Point offset, Seconds time);
 
  protected:
   virtual void onScrolled() {}

@@ -17,7 +17,6 @@ class ShadowedLabel : public Node {
 
   const std::string& text() const { return text_.text(); }
   void setText(std::string_view text);
-  void setTextColor(Color color) { text_.setColor(color); }
 
  private:
   Label& shadow_;
