@@ -12,7 +12,9 @@ void addDimming(Node& panel, int z) {
 
 CaptionedButton::CaptionedButton(Face face, std::string_view caption, Callback on_press, Point caption_offset)
     : Button(face.normal, face.pressed, std::move(on_press)),
-      caption_(addSprite(caption, Rect{{}, size()}.centre() + caption_offset)) {}
+      caption_(addSprite(caption, Rect{{}, size()}.centre() + caption_offset)) {
+  if (!face.lit) caption_.setColor(kUnlitCaption);
+}
 
 Button& addCloseButton(Node& parent, Place place, Callback on_press) {
   return parent.addButton(face::kClose.normal, face::kClose.pressed, place, std::move(on_press));

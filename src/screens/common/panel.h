@@ -34,9 +34,10 @@ void addDimming(Node& panel, int z = 0);
 struct Face {
   std::string_view normal;
   std::string_view pressed;
+  bool lit = true;
 
-  // A button that would refuse looks pressed already.
-  constexpr Face litIf(bool lit) const { return {lit ? normal : pressed, pressed}; }
+  // A button that would refuse looks pressed already, and its caption is greyed.
+  constexpr Face litIf(bool on) const { return {on ? normal : pressed, pressed, on}; }
 };
 
 namespace face {
@@ -58,6 +59,8 @@ class CaptionedButton : public Button {
   CaptionedButton(Face face, std::string_view caption, Callback on_press, Point caption_offset = kRaised);
 
   void setCaption(std::string_view caption) { caption_.setPicture(caption); }
+
+  static constexpr Color kUnlitCaption{150, 150, 150};
 
  private:
   Sprite& caption_;

@@ -128,5 +128,38 @@ TEST_F(BattleStage, PlaysTheServersRecordToItsEnd) {
   EXPECT_FALSE(shows("zhandou2"));
 }
 
+// The lord's fifth place is an empty frame: the enemy's blows reach his four generals and nothing else.
+TEST_F(BattleStage, NoBlowFallsOnAnEmptyPlace) {
+  start();
+  Record record = evenRecord();
+  const auto generals = server().lord().army.generalIds();
+  for (int column = 0; column < kColumns; ++column) {
+    record.own_generals[column] = column < kColumns - 1 ? generals[column] : 0;
+    record.enemy_generals[column] = generals[column];
+  }
+  ASSERT_TRUE(std::all_of(generals.begin(), generals.begin() + kColumns - 1, [](int id) { return id > 0; }));
+  director().scene()->add<Stage>({0, 0, 30}, planRecorded(record), StageOptions{});
+
+  // Own places in view coordinates: the front row, then the back row with the empty frame on the right.
+  const std::array<engine::Point, kColumns> own{{{85, 535}, {240, 535}, {395, 535}, {145, 695}, {335, 695}}};
+  std::array<bool, kColumns> struck{};
+  bool framed = false;
+  for (engine::Seconds waited = 0; waited < 12; waited += 0.05) {
+    game().wait(0.05);
+    const drive::Sight sight = game().peek();
+    const auto frame = sight.find("Handbook/empty.png");
+    framed = framed || (frame && std::abs(frame->x - own.back().x) < 2);
+    for (const drive::Seen& seen : sight.animations) {
+      if (seen.what != "attack:1") continue;
+      for (int column = 0; column < kColumns; ++column) {
+        if (std::abs(seen.at.x - own[column].x) < 2 && std::abs(seen.at.y - own[column].y) < 60)
+          struck[column] = true;
+      }
+    }
+  }
+  EXPECT_THAT(struck, ElementsAre(true, true, true, true, false));
+  EXPECT_TRUE(framed);
+}
+
 }  // namespace
 }  // namespace screens::battle

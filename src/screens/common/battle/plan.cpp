@@ -26,7 +26,7 @@ int64_t sum(std::span<const int> values) { return std::accumulate(values.begin()
 std::string portraitOf(int general) {
   const core::Good good(general);
   std::string picture = good.isGeneral() ? good.largePicture() : "";
-  return picture.ends_with(".png") ? picture : "Handbook/empty.png";
+  return picture.ends_with(".png") ? picture : std::string(kNoGeneral);
 }
 
 int shareOf(int loss, std::span<const int> powers, int column) {

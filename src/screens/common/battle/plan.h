@@ -20,8 +20,10 @@ enum Side { kOwn, kEnemy };
 constexpr Side sideOf(int place) { return place < kColumns ? kOwn : kEnemy; }
 constexpr Side opposite(Side side) { return side == kOwn ? kEnemy : kOwn; }
 
-// The portrait at each place. A place without one is not on the stage.
+// The portrait at each place. A place without one is not on the stage; one with `kNoGeneral` is an empty
+// frame, which no blow reaches.
 using Lineup = std::array<std::string, kPlaces>;
+constexpr std::string_view kNoGeneral = "Handbook/empty.png";
 
 struct Turn {
   enum class Move { Attack, Guard, Skill };

@@ -124,6 +124,7 @@ void Stage::lineUp(const Lineup& lineup, Seconds fade) {
     cards_[place]->setVisible(!lineup[place].empty());
     cards_[place]->setOpacity(0);
     cards_[place]->run(act::fadeIn(fade));
+    manned_[place] = !lineup[place].empty() && lineup[place] != kNoGeneral;
     Sprite& portrait = *portraits_[place];
     portrait.setPicture(lineup[place]);
     portrait.setScale(kPortraitWidth / std::max(portrait.size().width, 1.0F));
@@ -165,7 +166,7 @@ void Stage::showMove(const Turn& turn) {
   const bool guards = turn.move == Turn::Move::Guard;
   const Effect effect = effectOf(turn, plan_.kind);
   for (int place = 0; place < kPlaces; ++place) {
-    if (sideOf(place) != (guards ? side : opposite(side)) || !cards_[place]->visible()) continue;
+    if (sideOf(place) != (guards ? side : opposite(side)) || !manned_[place]) continue;
     play(effect.sound);
     addEffect(effect.armature, std::to_string(effect.movement), {kPlaceAt[place], kEffects});
     if (!guards) cards_[place]->run(shake());

@@ -47,6 +47,7 @@ class Stage : public Node {
   std::array<Host, 2> hosts_;
   std::array<Node*, kPlaces> cards_{};
   std::array<Sprite*, kPlaces> portraits_{};
+  std::array<bool, kPlaces> manned_{};  // by a general, not an empty frame
 };
 
 }  // namespace screens::battle

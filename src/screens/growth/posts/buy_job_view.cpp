@@ -75,7 +75,8 @@ void BuyJobView::showPage() {
   const bool bought = isBought(post);
   offer_.removeChildren();
   offer_.addSprite(face::kWide.litIf(!bought).normal, {370, 136});
-  offer_.addSprite("Button/huoqu.png", {370, 143});
+  Sprite& caption = offer_.addSprite("Button/huoqu.png", {370, 143});
+  if (bought) caption.setColor(CaptionedButton::kUnlitCaption);
   if (!bought) offer_.addSprite("Thing/thing_exploit.png", {150, 140});
   offer_.addLabel(bought ? std::string(kAlreadyHeld) : post.costText(), {.color = kBlack},
                   {157, 127, 0, anchor::kBottomLeft});
