@@ -28,6 +28,11 @@ fs::path workshopOf(const fs::path& storage) { return storage.string() + ".updat
 const std::int64_t Updater::kMostPackageBytes = KINGDOMS_MOST_PACKAGE_MB * kMegabyte;
 const std::int64_t Updater::kMostUnpackedBytes = KINGDOMS_MOST_UNPACKED_MB * kMegabyte;
 
+Updater::Bounds& Updater::bounds() {
+  static Bounds shipped;
+  return shipped;
+}
+
 bool Updater::anyRunning() { return running_jobs > 0; }
 
 void Updater::removeLeftovers(const fs::path& storage) {
@@ -92,7 +97,7 @@ class Updater::Job {
     if (const auto failure = download(stop)) return failure;
 
     const package::Unpacked unpacked =
-        package::unpack(zip(), prepared(), {.most_bytes = options_.most_unpacked_bytes, .stop = stop});
+        package::unpack(zip(), prepared(), {.most_bytes = options_.bounds.most_unpacked_bytes, .stop = stop});
     if (unpacked == package::Unpacked::Invalid) return Error::Uncompress;
     if (unpacked == package::Unpacked::NotWritten) return Error::CreateFile;
     if (!package::carryOver(options_.storage, prepared(), stop)) return Error::CreateFile;
@@ -104,18 +109,18 @@ class Updater::Job {
     std::int64_t received = 0;
     const http::Limits limits{.connect = options_.connect_timeout,
                               .total = {},
-                              .slowest = options_.slowest,
-                              .stall = options_.stall,
+                              .slowest = options_.bounds.slowest,
+                              .stall = options_.bounds.stall,
                               .stop = stop};
     const bool whole =
         http::download(options_.package_url, limits, [&](std::string_view piece, std::int64_t size) {
           received += std::ssize(piece);
-          if (received > options_.most_package_bytes) return false;
+          if (received > options_.bounds.most_package_bytes) return false;
           if (size > 0) percent_ = static_cast<int>(std::min(received, size) * 100 / size);
           return file.write(piece.data(), std::ssize(piece)).good();
         });
     file.close();
-    if (received > options_.most_package_bytes) return Error::Uncompress;
+    if (received > options_.bounds.most_package_bytes) return Error::Uncompress;
     if (!file) return Error::CreateFile;
     if (!whole) return Error::Network;
     return std::nullopt;

@@ -30,17 +30,24 @@ class Updater {
   static const std::int64_t kMostPackageBytes;
   static const std::int64_t kMostUnpackedBytes;
 
-  struct Options {
-    std::string package_url;
-    std::string version_url;
-    std::filesystem::path storage;
-    std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
-    // Past either bound the package is refused as damaged. Counted on the bytes that really come and go.
+  struct Bounds {
+    // Past either, the package is refused as damaged. Counted on the bytes that really come and go.
     std::int64_t most_package_bytes = kMostPackageBytes;
     std::int64_t most_unpacked_bytes = kMostUnpackedBytes;
     // A package that comes slower than `slowest` bytes a second over `stall` is a network error.
     std::int64_t slowest = 1024;
     std::chrono::milliseconds stall = std::chrono::seconds(30);
+  };
+
+  // Those of the updaters made from now on: the build's, unless a test has chosen others.
+  static Bounds& bounds();
+
+  struct Options {
+    std::string package_url;
+    std::string version_url;
+    std::filesystem::path storage;
+    std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
+    Bounds bounds = Updater::bounds();
   };
 
   // Called only from `poll`. A report may start the next update, or destroy the updater.

@@ -9,6 +9,7 @@
 #include "engine/settings.h"
 #include "support/scratch_folder.h"
 #include "support/web_server.h"
+#include "support/zip_archive.h"
 
 namespace engine {
 namespace {
@@ -18,24 +19,8 @@ using Error = Updater::Error;
 using testing::ElementsAre;
 using testing::Pair;
 
-struct Entry {
-  std::string name;
-  std::string bytes;
-  zip_uint32_t type = S_IFREG;
-};
-
-std::string zipOf(const std::vector<Entry>& entries, zip_int32_t method = ZIP_CM_DEFLATE) {
-  const support::ScratchFolder folder;
-  zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes, type] : entries) {
-    const auto index =
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (type | 0644) << 16);
-    zip_set_file_compression(archive, index, method, 0);
-  }
-  EXPECT_EQ(zip_close(archive), 0);
-  return folder.read("a.zip");
-}
+using Entry = support::ZipEntry;
+using support::zipOf;
 
 const Entry kNewTable{"table.csv", "new table"};
 
@@ -226,7 +211,7 @@ TEST_F(UpdaterTest, APackageIsBoundedInBytesReallyReceivedAndWritten) {
       {"the body has no end", endless(std::string(4096, 'z'))},
   };
   auto bounded = options();
-  bounded.most_package_bytes = bounded.most_unpacked_bytes = kMost;
+  bounded.bounds.most_package_bytes = bounded.bounds.most_unpacked_bytes = kMost;
   remake(bounded);
   for (const auto& [fault, package] : cases) {
     SCOPED_TRACE(fault);
@@ -240,15 +225,15 @@ TEST_F(UpdaterTest, APackageIsBoundedInBytesReallyReceivedAndWritten) {
 
 TEST_F(UpdaterTest, APackageThatTricklesIsANetworkError) {
   auto options = this->options();
-  options.slowest = 1024;
-  options.stall = std::chrono::milliseconds(200);
+  options.bounds.slowest = 1024;
+  options.bounds.stall = std::chrono::milliseconds(200);
   remake(options);
   package_ = endless("zz", std::chrono::milliseconds(20));  // 100 bytes a second
   EXPECT_EQ(run(), Error::Network);
   expectNothingChanged();
 
   package_ = endless(std::string(4096, 'z'), std::chrono::milliseconds(1));  // fast, but endless
-  options.most_package_bytes = 200 << 10;
+  options.bounds.most_package_bytes = 200 << 10;
   remake(options);
   EXPECT_EQ(run(), Error::Uncompress);
 }
