@@ -15,9 +15,16 @@ constexpr int kFirstNumberRow = 129;
 constexpr int kRowBaseColumn = kStatColumns;
 constexpr std::string_view kNames[] = {"herodata.csv", "heroskill.csv"};
 
-// The rows end at the first NUL, and a table of no rows is none.
+// A table has rows, and no NUL, at which its rows would end. A line is read within one step, so a line
+// longer than a slice is refused too; the longest line of the packaged tables is about a kilobyte.
 bool isTable(std::string_view text) {
-  return text.find('\0') == text.npos && text.find_first_not_of('\n') != text.npos;
+  if (text.find('\0') != text.npos || text.find_first_not_of('\n') == text.npos) return false;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (end - start > TablesLoad::kSliceBytes) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 // The downloaded copy, if it is sound. One that is not is set aside, so that no later start reads it.

@@ -53,8 +53,8 @@ struct Tables {
 };
 
 // Appends both tables a slice at a time, so that no step waits long for them. A downloaded table that is
-// larger than the bound, or is no table (empty, or with a NUL in it), is renamed "<name>.refused" in its
-// folder, and the packaged one is read in its place.
+// larger than the bound, or is no table (empty, with a NUL in it, or with a line longer than a slice), is
+// renamed "<name>.refused" in its folder, and the packaged one is read in its place.
 class TablesLoad {
  public:
   static constexpr std::uintmax_t kMostDownloadedBytes = 8 << 20;

@@ -135,6 +135,7 @@ TEST(Tables, ADownloadedTableTooLargeOrNoTableIsSetAsideForThePackagedOne) {
       {"too large", std::string(TablesLoad::kMostDownloadedBytes + 1, ',')},
       {"with a NUL", "downloaded\n\0picture"s},
       {"empty", "\n\n"},
+      {"a line longer than a slice", "a,b\n" + std::string(TablesLoad::kSliceBytes + 1, ',') + "\n"},
   };
   for (const auto& [fault, text] : cases) {
     SCOPED_TRACE(fault);
