@@ -14,8 +14,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
-// the frame thread then installs it together with its version. So a job can be dropped at any moment.
 namespace {
 
 constexpr std::int64_t kMegabyte = 1 << 20;
@@ -41,6 +39,8 @@ void Updater::removeLeftovers(const fs::path& storage) {
   fs::remove_all(workshopOf(storage.has_filename() ? storage : storage.parent_path()), error);
 }
 
+// One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
+// the frame thread then installs it together with its version. So a job can be dropped at any moment.
 class Updater::Job {
  public:
   Job(Options options, std::string installed_version)
