@@ -28,7 +28,9 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
 }
 
 // Reading an entry to its end is what verifies its checksum.
-Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, const std::stop_token& stop) {
+// `room` is what the bound on the package's files leaves; it shrinks by what is written.
+Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, const std::stop_token& stop,
+                    std::int64_t& room) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
                                                                  zip_fclose);
   if (!entry) return Unpacked::Invalid;
@@ -38,7 +40,7 @@ Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, co
 
   std::array<char, kBufferBytes> buffer;
   while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
-    if (count < 0) return Unpacked::Invalid;
+    if (count < 0 || (room -= count) < 0) return Unpacked::Invalid;
     if (stop.stop_requested() || std::fwrite(buffer.data(), count, 1, file.get()) != 1)
       return Unpacked::NotWritten;
   }
@@ -47,15 +49,15 @@ Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, co
   return stored ? Unpacked::Whole : Unpacked::NotWritten;
 }
 
-Unpacked unpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder,
-                     const std::stop_token& stop) {
+Unpacked unpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder, const std::stop_token& stop,
+                     std::int64_t& room) {
   const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
   if (!name || !staysInside(name) || !isFileOrFolder(archive, index)) return Unpacked::Invalid;
   const fs::path path = folder / name;
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error || stop.stop_requested()) return Unpacked::NotWritten;
-  return path.has_filename() ? unpackFile(archive, index, path, stop) : Unpacked::Whole;
+  return path.has_filename() ? unpackFile(archive, index, path, stop, room) : Unpacked::Whole;
 }
 
 // A hard link costs neither time nor room, but not every file system has them.
@@ -70,15 +72,16 @@ bool move(const fs::path& from, const fs::path& to) { return std::rename(from.c_
 
 }  // namespace
 
-Unpacked unpack(const fs::path& zip, const fs::path& folder, const std::stop_token& stop) {
+Unpacked unpack(const fs::path& zip, const fs::path& folder, const UnpackLimits& limits) {
   const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zip.c_str(), ZIP_RDONLY, nullptr),
                                                                zip_discard);
   if (!archive) return Unpacked::Invalid;
   std::error_code error;
   if (!fs::create_directory(folder, error)) return Unpacked::NotWritten;
   const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+  std::int64_t room = limits.most_bytes;
   for (zip_int64_t index = 0; index < entries; ++index) {
-    const Unpacked result = unpackEntry(archive.get(), index, folder, stop);
+    const Unpacked result = unpackEntry(archive.get(), index, folder, limits.stop, room);
     if (result != Unpacked::Whole) return result;
   }
   return Unpacked::Whole;

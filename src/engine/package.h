@@ -2,20 +2,28 @@
 // place.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stop_token>
 
 namespace engine::package {
 
 enum class Unpacked {
   Whole,
-  Invalid,     // damaged, or with an entry that is a link or would land outside the folder
+  Invalid,     // damaged, too large, or with an entry that is a link or would land outside the folder
   NotWritten,  // the disk refused, or the work was stopped
+};
+
+struct UnpackLimits {
+  // All files together, counted as they are written, whatever sizes the archive declares.
+  std::int64_t most_bytes = std::numeric_limits<std::int64_t>::max();
+  std::stop_token stop;
 };
 
 // Makes the new folder `folder` of the package's files.
 Unpacked unpack(const std::filesystem::path& zip, const std::filesystem::path& folder,
-                const std::stop_token& stop);
+                const UnpackLimits& limits);
 
 // Gives `folder` those files of `installed` that it has no newer copy of.
 bool carryOver(const std::filesystem::path& installed, const std::filesystem::path& folder,

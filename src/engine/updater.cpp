@@ -14,20 +14,39 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
-// the frame thread then installs it together with its version. So a job can be dropped at any moment.
 namespace {
+
+constexpr std::int64_t kMegabyte = 1 << 20;
 std::atomic<int> running_jobs = 0;
+
+fs::path workshopOf(const fs::path& storage) { return storage.string() + ".update"; }
+
 }  // namespace
+
+const std::int64_t Updater::kMostPackageBytes = KINGDOMS_MOST_PACKAGE_MB * kMegabyte;
+const std::int64_t Updater::kMostUnpackedBytes = KINGDOMS_MOST_UNPACKED_MB * kMegabyte;
+
+Updater::Bounds& Updater::bounds() {
+  static Bounds shipped;
+  return shipped;
+}
 
 bool Updater::anyRunning() { return running_jobs > 0; }
 
+void Updater::removeLeftovers(const fs::path& storage) {
+  if (anyRunning()) return;
+  std::error_code error;
+  fs::remove_all(workshopOf(storage.has_filename() ? storage : storage.parent_path()), error);
+}
+
+// One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
+// the frame thread then installs it together with its version. So a job can be dropped at any moment.
 class Updater::Job {
  public:
   Job(Options options, std::string installed_version)
       : options_(std::move(options)),
         installed_version_(std::move(installed_version)),
-        workshop_(options_.storage.string() + ".update"),
+        workshop_(workshopOf(options_.storage)),
         thread_([this](const std::stop_token& stop) {
           error_ = prepare(stop);
           finished_ = true;
@@ -77,7 +96,8 @@ class Updater::Job {
     if (error || !fs::create_directory(workshop_, error)) return Error::CreateFile;
     if (const auto failure = download(stop)) return failure;
 
-    const package::Unpacked unpacked = package::unpack(zip(), prepared(), stop);
+    const package::Unpacked unpacked =
+        package::unpack(zip(), prepared(), {.most_bytes = options_.bounds.most_unpacked_bytes, .stop = stop});
     if (unpacked == package::Unpacked::Invalid) return Error::Uncompress;
     if (unpacked == package::Unpacked::NotWritten) return Error::CreateFile;
     if (!package::carryOver(options_.storage, prepared(), stop)) return Error::CreateFile;
@@ -87,14 +107,20 @@ class Updater::Job {
   std::optional<Error> download(const std::stop_token& stop) {
     std::ofstream file(zip(), std::ios::binary);
     std::int64_t received = 0;
-    const http::Limits limits{.connect = options_.connect_timeout, .total = {}, .stop = stop};
+    const http::Limits limits{.connect = options_.connect_timeout,
+                              .total = {},
+                              .slowest = options_.bounds.slowest,
+                              .stall = options_.bounds.stall,
+                              .stop = stop};
     const bool whole =
         http::download(options_.package_url, limits, [&](std::string_view piece, std::int64_t size) {
           received += std::ssize(piece);
+          if (received > options_.bounds.most_package_bytes) return false;
           if (size > 0) percent_ = static_cast<int>(std::min(received, size) * 100 / size);
           return file.write(piece.data(), std::ssize(piece)).good();
         });
     file.close();
+    if (received > options_.bounds.most_package_bytes) return Error::Uncompress;
     if (!file) return Error::CreateFile;
     if (!whole) return Error::Network;
     return std::nullopt;

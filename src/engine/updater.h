@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,14 +23,31 @@ class Updater {
     CreateFile,    // the disk refused the package or its files
     Network,       // the version page or the package did not arrive whole
     NoNewVersion,  // the published version is the installed one
-    Uncompress,    // the package is damaged, or has an entry that would land outside the storage folder
+    Uncompress,    // the package is damaged, too large, or has an entry that would land outside the folder
   };
+
+  // The build's bounds on a package: as it arrives, and all its files together as they are written.
+  static const std::int64_t kMostPackageBytes;
+  static const std::int64_t kMostUnpackedBytes;
+
+  struct Bounds {
+    // Past either, the package is refused as damaged. Counted on the bytes that really come and go.
+    std::int64_t most_package_bytes = kMostPackageBytes;
+    std::int64_t most_unpacked_bytes = kMostUnpackedBytes;
+    // A package that comes slower than `slowest` bytes a second over `stall` is a network error.
+    std::int64_t slowest = 1024;
+    std::chrono::milliseconds stall = std::chrono::seconds(30);
+  };
+
+  // Those of the updaters made from now on: the build's, unless a test has chosen others.
+  static Bounds& bounds();
 
   struct Options {
     std::string package_url;
     std::string version_url;
     std::filesystem::path storage;
     std::chrono::milliseconds connect_timeout = std::chrono::seconds(5);
+    Bounds bounds = Updater::bounds();
   };
 
   // Called only from `poll`. A report may start the next update, or destroy the updater.
@@ -54,6 +72,9 @@ class Updater {
 
   // Whether the thread of any updater is still at work.
   static bool anyRunning();
+
+  // Removes what an update that was refused or killed left beside `storage`, unless an update is running.
+  static void removeLeftovers(const std::filesystem::path& storage);
 
  private:
   class Job;

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <thread>
+
 #include "engine/settings.h"
 #include "support/scratch_folder.h"
 #include "support/web_server.h"
+#include "support/zip_archive.h"
 
 namespace engine {
 namespace {
@@ -16,24 +19,8 @@ using Error = Updater::Error;
 using testing::ElementsAre;
 using testing::Pair;
 
-struct Entry {
-  std::string name;
-  std::string bytes;
-  zip_uint32_t type = S_IFREG;
-};
-
-std::string zipOf(const std::vector<Entry>& entries, zip_int32_t method = ZIP_CM_DEFLATE) {
-  const support::ScratchFolder folder;
-  zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, bytes, type] : entries) {
-    const auto index =
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (type | 0644) << 16);
-    zip_set_file_compression(archive, index, method, 0);
-  }
-  EXPECT_EQ(zip_close(archive), 0);
-  return folder.read("a.zip");
-}
+using Entry = support::ZipEntry;
+using support::zipOf;
 
 const Entry kNewTable{"table.csv", "new table"};
 
@@ -96,12 +83,31 @@ class UpdaterTest : public testing::Test {
   support::WebServer server_{[this](const httplib::Request& request, httplib::Response& response) {
     Page(request.path == "/version" ? version_ : package_)(response);
   }};
-  std::unique_ptr<Updater> updater_ = std::make_unique<Updater>(
-      settings_, Updater::Options{server_.url("/package"), server_.url("/version"), home_ / "store/"},
-      Updater::Reports{.progress = [this](int percent) { progress_.push_back(percent); },
-                       .success = [this] { finish(std::nullopt); },
-                       .error = [this](Error error) { finish(error); }});
+  void remake(Updater::Options options) {
+    updater_ = std::make_unique<Updater>(
+        settings_, std::move(options),
+        Updater::Reports{.progress = [this](int percent) { progress_.push_back(percent); },
+                         .success = [this] { finish(std::nullopt); },
+                         .error = [this](Error error) { finish(error); }});
+  }
+  Updater::Options options() const {
+    return {server_.url("/package"), server_.url("/version"), home_ / "store/"};
+  }
+
+  UpdaterTest() { remake(options()); }
+
+  std::unique_ptr<Updater> updater_;
 };
+
+// Sends `piece` again and again, each after `pause`, for as long as the client takes it.
+std::function<void(httplib::Response&)> endless(std::string piece, std::chrono::milliseconds pause = {}) {
+  return [=](httplib::Response& response) {
+    response.set_chunked_content_provider("application/zip", [=](std::size_t, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(pause);
+      return sink.write(piece.data(), piece.size());
+    });
+  };
+}
 
 TEST_F(UpdaterTest, InstallsThePackageOverTheOldFilesAndStoresItsVersion) {
   home_.write("store.update/files/stale.png", "left by a run that was killed");
@@ -188,6 +194,57 @@ TEST_F(UpdaterTest, DestroyingItInMidDownloadDoesNotWaitForTheServer) {
   hang_up_ = true;
   EXPECT_THAT(outcomes_, testing::IsEmpty());
   expectNothingChanged();
+}
+
+TEST_F(UpdaterTest, APackageIsBoundedInBytesReallyReceivedAndWritten) {
+  constexpr std::int64_t kMost = 64 << 10;
+  const std::string over(kMost + 1, 'x');
+  struct Case {
+    std::string fault;
+    Page package;
+  };
+  const Case cases[] = {
+      {"one file unpacks past the bound", page(zipOf({{"bomb.csv", over}}))},
+      {"files together unpack past it",
+       page(zipOf({{"a.csv", over.substr(kMost / 2)}, {"b.csv", over.substr(kMost / 2)}}))},
+      {"the package itself is larger", page(zipOf({{"a.png", std::string(kMost * 2, 'x')}}, ZIP_CM_STORE))},
+      {"the body has no end", endless(std::string(4096, 'z'))},
+  };
+  auto bounded = options();
+  bounded.bounds.most_package_bytes = bounded.bounds.most_unpacked_bytes = kMost;
+  remake(bounded);
+  for (const auto& [fault, package] : cases) {
+    SCOPED_TRACE(fault);
+    package_ = package;
+    EXPECT_EQ(run(), Error::Uncompress);
+    expectNothingChanged();
+  }
+  package_ = page(zipOf({{"a.csv", over.substr(2)}, {"table.csv", "x"}}));
+  EXPECT_EQ(run(), std::nullopt) << "a package just within both bounds";
+}
+
+TEST_F(UpdaterTest, APackageThatTricklesIsANetworkError) {
+  auto options = this->options();
+  options.bounds.slowest = 1024;
+  options.bounds.stall = std::chrono::milliseconds(200);
+  remake(options);
+  package_ = endless("zz", std::chrono::milliseconds(20));  // 100 bytes a second
+  EXPECT_EQ(run(), Error::Network);
+  expectNothingChanged();
+
+  package_ = endless(std::string(4096, 'z'), std::chrono::milliseconds(1));  // fast, but endless
+  options.bounds.most_package_bytes = 200 << 10;
+  remake(options);
+  EXPECT_EQ(run(), Error::Uncompress);
+}
+
+TEST_F(UpdaterTest, WhatAKilledUpdateLeftIsRemovedAtTheNextStart) {
+  home_.write("store.update/package.zip", "part of a package");
+  home_.write("store.update/files/Thing/half.png", "half");
+  updater_.reset();
+  Updater::removeLeftovers(home_ / "store/");
+  expectNothingChanged();
+  EXPECT_FALSE(fs::exists(home_ / "store.update"));
 }
 
 }  // namespace

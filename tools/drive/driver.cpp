@@ -231,6 +231,7 @@ void Driver::step() {
   } else {
     parts_->patience.awaitAnswer(core::CGameSocket::GetSocket2());
   }
+  parts_->patience.awaitPages();
   // Downloads and payments take real time, which must not cost virtual time.
   while (engine::Updater::anyRunning() || parts_->host.isPaying()) {
     if (own) own->poll();

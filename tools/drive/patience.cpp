@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/net/game_socket.h"
+#include "engine/http.h"
 
 namespace drive {
 
@@ -17,6 +18,17 @@ void Patience::awaitAnswer(const core::CGameSocket& zone) {
   } else {
     limit_ = std::max(limit_ * 3 / 4, kLeast);
   }
+  spent_ += std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace drive
+
+namespace drive {
+
+void Patience::awaitPages() {
+  if (!engine::http::Fetch::anyPending()) return;
+  const auto start = std::chrono::steady_clock::now();
+  page_limit_ = engine::http::Fetch::awaitAny(page_limit_) ? kMost : std::max(page_limit_ * 3 / 4, kLeast);
   spent_ += std::chrono::steady_clock::now() - start;
 }
 

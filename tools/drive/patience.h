@@ -16,6 +16,9 @@ class Patience {
   // After each step. A zone that stays silent is waited for less and less, until it answers in time again.
   void awaitAnswer(const core::CGameSocket& zone);
 
+  // After each step, while a page is on its way; likewise.
+  void awaitPages();
+
   // All the real time that has gone into waiting.
   std::chrono::steady_clock::duration spent() const { return spent_; }
 
@@ -24,6 +27,7 @@ class Patience {
   static constexpr std::chrono::milliseconds kLeast{2};
 
   std::chrono::milliseconds limit_ = kMost;
+  std::chrono::milliseconds page_limit_ = kMost;
   std::chrono::steady_clock::duration spent_{};
   uint64_t bytes_sent_ = 0;
 };

@@ -74,9 +74,11 @@ void Server::advance(std::chrono::duration<double> time) { world().advance(time.
 void Server::setTime(int64_t secondsSince1970) { world().setTime(static_cast<double>(secondsSince1970)); }
 void Server::setSeed(uint32_t seed) { world().dice = Dice(seed); }
 
-void Server::setPage(std::string_view path, std::string body, int httpStatus) {
-  parts_->pages.set(path, std::move(body), httpStatus);
+void Server::setPage(std::string_view path, std::string body, int httpStatus, Delivery delivery) {
+  parts_->pages.set(path, std::move(body), httpStatus, delivery);
 }
+
+int Server::pageRequests(std::string_view path) { return parts_->pages.requests(path); }
 
 void Server::setZoneList(std::vector<ZoneRow> rows, int accountZone) {
   parts_->accounts.setZoneList(std::move(rows), accountZone);

@@ -35,6 +35,14 @@ inline constexpr std::string_view kNotice = "/Updata/beiyong.html";
 inline constexpr std::string_view kDefaultAccount = "/Updata/account.html";
 }  // namespace page
 
+// How a page's body goes out: whole, or as a hostile server would send it.
+enum class Delivery {
+  Whole,
+  Endless,  // the body again and again, without end
+  Trickle,  // a byte a tenth of a second
+  Never,    // nothing at all, while the connection stays open
+};
+
 // 0 asks for any free port.
 struct Ports {
   int http = 0;
@@ -77,7 +85,10 @@ class Server {
   void setTime(int64_t secondsSince1970);
   void setSeed(uint32_t seed);
 
-  void setPage(std::string_view path, std::string body, int httpStatus = 200);
+  void setPage(std::string_view path, std::string body, int httpStatus = 200,
+               Delivery delivery = Delivery::Whole);
+  // How often a page has been asked for.
+  int pageRequests(std::string_view path);
   void setZoneList(std::vector<ZoneRow> rows, int accountZone = 0);
 
   // The account's lord (see world/lord.h), made on first use.

@@ -35,15 +35,28 @@ bool HCSVFile::openFile(engine::Files& files, std::string_view name) {
 }
 
 void HCSVFile::append(std::string_view text) {
-  for (const std::string_view line : StringSplit(text.substr(0, text.find('\0')), '\n')) {
-    rows.push_back(split(line));
-    maxcols = std::max(maxcols, static_cast<int>(rows.back().size()));
+  text = text.substr(0, std::min({text.find('\0'), text.size(), size_t{UINT32_MAX}}));
+  std::string& block = blocks.emplace_back();
+  block.reserve(text.size());  // Unquoting only shortens, so the cells never make it move.
+  for (const std::string_view line : StringSplit(text, '\n')) {
+    rows.push_back({.block = static_cast<std::uint32_t>(blocks.size() - 1),
+                    .start = static_cast<std::uint32_t>(block.size()),
+                    .first_cell = static_cast<std::uint32_t>(ends.size())});
+    split(line, block);
+    maxcols = std::max(maxcols, cellCount(rowCount() - 1));
   }
 }
 
+int HCSVFile::cellCount(int row) const {
+  const size_t next = row + 1 < rowCount() ? rows[row + 1].first_cell : ends.size();
+  return static_cast<int>(next - rows[row].first_cell);
+}
+
 std::string_view HCSVFile::getData(int row, int col) const {
-  if (!inRange(rows, row) || !inRange(rows[row], col)) return "";
-  return rows[row][col];
+  if (!inRange(rows, row) || col < 0 || col >= cellCount(row)) return "";
+  const Row& cells = rows[row];
+  const size_t begin = col == 0 ? cells.start : ends[cells.first_cell + col - 1];
+  return std::string_view(blocks[cells.block]).substr(begin, ends[cells.first_cell + col] - begin);
 }
 
 int HCSVFile::findColsData(int col, std::string_view text) const {
@@ -53,14 +66,12 @@ int HCSVFile::findColsData(int col, std::string_view text) const {
   return -1;
 }
 
-std::vector<std::string> HCSVFile::split(std::string_view line) const {
-  std::vector<std::string> fields;
+void HCSVFile::split(std::string_view line, std::string& block) {
   for (size_t start = 0; start <= line.size();) {
-    std::string& field = fields.emplace_back();
     const bool quoted = start < line.size() && line[start] == kQuote;
-    start = 1 + (quoted ? advquoted(line, field, start + 1) : advplain(line, field, start));
+    start = 1 + (quoted ? advquoted(line, block, start + 1) : advplain(line, block, start));
+    ends.push_back(static_cast<std::uint32_t>(block.size()));
   }
-  return fields;
 }
 
 // Both add to the field, and give the position of the separator that ends it, or the line's length.

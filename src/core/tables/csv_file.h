@@ -2,6 +2,8 @@
 // with Windows line ends keeps '\r' in the last cell of each row.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,11 +39,22 @@ class HCSVFile {
   int columnCount() const { return maxcols; }
 
  private:
-  std::vector<std::string> split(std::string_view line) const;
+  // The cells of each appended text lie end to end in a block of its own, which is never moved or grown
+  // past what it was given at first, so that a cell stays where it is. A cell costs its bytes and its end.
+  struct Row {
+    std::uint32_t block;
+    std::uint32_t start;       // where its first cell begins in the block
+    std::uint32_t first_cell;  // in `ends`
+  };
+
+  int cellCount(int row) const;
+  void split(std::string_view line, std::string& block);
   size_t advplain(std::string_view line, std::string& field, size_t start) const;
   size_t advquoted(std::string_view line, std::string& field, size_t start) const;
 
-  std::vector<std::vector<std::string>> rows;
+  std::deque<std::string> blocks;
+  std::vector<Row> rows;
+  std::vector<std::uint32_t> ends;  // of each cell, in its row's block
   std::string fieldsep;
   int maxcols = 0;
 };

@@ -129,5 +129,58 @@ TEST(Tables, TheDownloadedFileComesBeforeThePackagedOne) {
   EXPECT_EQ(state::shuguo1[127], 9);
 }
 
+TEST(Tables, ADownloadedTableTooLargeOrNoTableIsSetAsideForThePackagedOne) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"too large", std::string(TablesLoad::kMostDownloadedBytes + 1, ',')},
+      {"with a NUL", "downloaded\n\0picture"s},
+      {"empty", "\n\n"},
+      {"a line longer than a slice", "a,b\n" + std::string(TablesLoad::kSliceBytes + 1, ',') + "\n"},
+  };
+  for (const auto& [fault, text] : cases) {
+    SCOPED_TRACE(fault);
+    const support::ScratchFolder root;
+    engine::Files files(root.path(), root / "home");
+    root.write("herodata.csv", "packaged");
+    root.write("heroskill.csv", "packaged skills");
+    root.write("home/KTmaster/heroskill.csv", text);
+    Tables tables;
+    EXPECT_TRUE(tables.open(files));
+    EXPECT_EQ(tables.heroskill.rowCount(), 1);
+    EXPECT_EQ(tables.heroskill.getData(0, 0), "packaged skills");
+    EXPECT_FALSE(std::filesystem::exists(root / "home/KTmaster/heroskill.csv"));
+    EXPECT_EQ(root.read("home/KTmaster/heroskill.csv.refused"), text);
+  }
+}
+
+TEST(Tables, LoadAStepAtATimeInSlicesThatEndWithALine) {
+  const support::ScratchFolder root;
+  engine::Files files(root.path(), root / "home");
+  std::string big;
+  for (int row = 0; big.size() < TablesLoad::kMostDownloadedBytes - 100; ++row)
+    big += "row " + std::to_string(row) + ",\"quoted, with a comma\",end\n";
+  root.write("home/KTmaster/herodata.csv", big);
+  root.write("heroskill.csv", "skills");
+
+  Tables tables;
+  TablesLoad load(tables, files);
+  int steps = 1;
+  for (int rows = 0; !load.advance(); ++steps) {
+    const int added = tables.herodata.rowCount() + tables.heroskill.rowCount() -
+                      std::exchange(rows, tables.herodata.rowCount() + tables.heroskill.rowCount());
+    EXPECT_LE(added, 1 + static_cast<int>(TablesLoad::kSliceBytes) / 30) << "in step " << steps;
+  }
+  EXPECT_TRUE(load.opened());
+  EXPECT_GE(steps, static_cast<int>(big.size() / TablesLoad::kSliceBytes));
+  Tables whole;
+  whole.herodata.append(big);
+  ASSERT_EQ(tables.herodata.rowCount(), whole.herodata.rowCount());
+  for (const int row : {0, 1, tables.herodata.rowCount() / 2, tables.herodata.rowCount() - 1}) {
+    for (int col = 0; col < 3; ++col)
+      EXPECT_EQ(tables.herodata.getData(row, col), whole.herodata.getData(row, col));
+  }
+  EXPECT_EQ(tables.heroskill.getData(0, 0), "skills");
+}
+
 }  // namespace
 }  // namespace core

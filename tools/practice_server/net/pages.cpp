@@ -65,15 +65,26 @@ Pages::Pages(int port) : http_(std::make_unique<httplib::Server>()), port_(port)
 }
 
 Pages::~Pages() {
+  stopping_ = true;
   // A stop that comes before the thread has begun to listen would be lost.
   while (!http_->is_running()) std::this_thread::yield();
   http_->stop();
   thread_.join();
 }
 
-void Pages::set(std::string_view path, std::string body, int status) {
+void Pages::set(std::string_view path, std::string body, int status, Delivery delivery) {
   const std::lock_guard lock(mutex_);
-  pages_[std::string(path)] = {std::move(body), status};
+  pages_[std::string(path)] = {std::move(body), status, delivery};
+}
+
+void Pages::set(std::string_view path, std::string body, int status) {
+  set(path, std::move(body), status, Delivery::Whole);
+}
+
+int Pages::requests(std::string_view path) {
+  const std::lock_guard lock(mutex_);
+  const auto found = requests_.find(path);
+  return found == requests_.end() ? 0 : found->second;
 }
 
 std::vector<Pages::Payment> Pages::takePayments() {
@@ -83,14 +94,29 @@ std::vector<Pages::Payment> Pages::takePayments() {
 
 void Pages::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(mutex_);
-  Page page{"no such page", 404};
+  ++requests_[request.path];
+  Page page{"no such page", 404, Delivery::Whole};
   if (request.path == kPayPage) {
     page = pay(request);
   } else if (const auto found = pages_.find(request.path); found != pages_.end()) {
     page = found->second;
   }
   response.status = page.status;
-  response.set_content(page.body, "application/octet-stream");
+  if (page.delivery == Delivery::Whole) return response.set_content(page.body, "application/octet-stream");
+
+  // Each call of the provider sends a little, so that the server can stop between calls.
+  response.set_chunked_content_provider(
+      "application/octet-stream", [this, body = std::move(page.body), delivery = page.delivery](
+                                      std::size_t offset, httplib::DataSink& sink) {
+        if (stopping_) return false;
+        switch (delivery) {
+          case Delivery::Endless: return !body.empty() && sink.write(body.data(), body.size());
+          case Delivery::Trickle:
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return offset < body.size() ? sink.write(&body[offset], 1) : (sink.done(), true);
+          default: std::this_thread::sleep_for(std::chrono::milliseconds(10)); return sink.is_writable();
+        }
+      });
 }
 
 Pages::Page Pages::pay(const httplib::Request& request) {

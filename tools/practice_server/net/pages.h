@@ -1,6 +1,7 @@
 // The update server: the status pages, the resource package and the page for pretend payments.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,8 @@ struct Response;
 
 namespace practice {
 
+enum class Delivery;
+
 class Pages {
  public:
   struct Payment {
@@ -29,7 +32,9 @@ class Pages {
   ~Pages();
 
   int port() const { return port_; }
+  void set(std::string_view path, std::string body, int status, Delivery delivery);
   void set(std::string_view path, std::string body, int status = 200);
+  int requests(std::string_view path);
 
   // Payments wait here for the thread that runs the rules: the payer may be that very thread.
   std::vector<Payment> takePayments();
@@ -38,13 +43,16 @@ class Pages {
   struct Page {
     std::string body;
     int status;
+    Delivery delivery;
   };
 
   void serve(const httplib::Request& request, httplib::Response& response);
   Page pay(const httplib::Request& request);
 
   std::mutex mutex_;
-  std::map<std::string, Page> pages_;
+  std::map<std::string, Page, std::less<>> pages_;
+  std::map<std::string, int, std::less<>> requests_;
+  std::atomic<bool> stopping_ = false;
   std::vector<Payment> payments_;
   std::unique_ptr<httplib::Server> http_;
   int port_;

@@ -5,7 +5,6 @@
 #include "core/state/tables.h"
 #include "engine/director.h"
 #include "host/methods.h"
-#include "screens/entry/login/status_pages.h"
 #include "screens/entry/login/zone_board.h"
 
 namespace screens::entry {
@@ -24,11 +23,25 @@ bool signsInByItself(Channel channel) {
 }  // namespace
 
 EnterGame::EnterGame() : Screen({.busy_z = 100, .handles_messages = false}) {
-  setBusy(false);
   state::isinitkey = false;
   state::keyfrom = static_cast<int32_t>(director().now());
   rulecheck();
-  fetchStatusPages();
+  statusPages_.emplace();
+  preparing_ = every(kStep, [this] { prepare(); });
+}
+
+// A slice of the tables a step, and the pages as they come.
+void EnterGame::prepare() {
+  const bool loaded = tablesLoad_->advance();
+  if (!statusPages_->poll() || !loaded) return;
+  cancel(preparing_);
+  tablesLoad_.reset();
+  statusPages_.reset();
+  setBusy(false);
+  showFirst();
+}
+
+void EnterGame::showFirst() {
   if (const std::optional<Closure> closed = closure()) {
     add<StatusPage>({}, *closed);
     return;
@@ -51,7 +64,7 @@ bool EnterGame::typesAccount() {
 void EnterGame::rulecheck() {
   // From nothing, or the rows of an earlier login would hide those of a package that has arrived since.
   state::tables.herodata = state::tables.heroskill = core::HCSVFile();
-  state::tables.open(director().files());
+  tablesLoad_.emplace(state::tables, director().files());
   stored::loadSwitches();
   audio().preloadMusic(music::kLogin.file);
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/protocol/login.h"
+#include "core/tables/tables.h"
 #include "screens/common/panel.h"
 #include "screens/common/screen.h"
 #include "screens/entry/login/account_form.h"
+#include "screens/entry/login/status_pages.h"
 
 namespace screens::entry {
 
@@ -26,7 +28,9 @@ class EnterGame : public Screen {
 
   static bool typesAccount();
 
-  static void rulecheck();
+  void rulecheck();
+  void prepare();
+  void showFirst();
   void initbg();
   void showmenu2();
   void SDKIsPressed();
@@ -47,6 +51,11 @@ class EnterGame : public Screen {
   bool enterZone(int zone);
   void onZoneLogin(const reply::ZoneLogin& answer);
   void giveUp(std::string_view status, std::string_view tip);
+
+  // Until both are done, the screen shows only that it is busy.
+  std::optional<core::TablesLoad> tablesLoad_;
+  std::optional<StatusPages> statusPages_;
+  TaskId preparing_{};
 
   Step step_ = Step::Idle;
   // As typed, or the channel's user id and token.

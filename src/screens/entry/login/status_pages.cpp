@@ -15,8 +15,17 @@ using Page = core::GbField<256>;
 constexpr int kVersionOfSilentHost = 100;
 constexpr size_t kLongestEndTime = 5;
 
-void fetch(std::string_view path, Page& page) {
-  if (const auto body = http::get(core::buildSettings().pageUrl(path))) page = core::Gb::fromBytes(*body);
+struct Source {
+  std::string_view path;
+  Page& page;
+};
+
+const std::array<Source, 4>& sources() {
+  static const std::array<Source, 4> all = {{{"/Updata/up.html", state::bufdayin},
+                                             {"/Updata/ver.html", state::bufdayin2},
+                                             {"/Updata/beiyong.html", state::bufdayin3},
+                                             {"/Updata/account.html", state::bufdayin4}}};
+  return all;
 }
 
 bool isAllClear(const Page& page) { return page.bytes.front() == '0'; }
@@ -25,11 +34,26 @@ void TuiIsPressed() { director().end(); }
 
 }  // namespace
 
-void fetchStatusPages() {
-  fetch("/Updata/up.html", state::bufdayin);
-  fetch("/Updata/ver.html", state::bufdayin2);
-  fetch("/Updata/beiyong.html", state::bufdayin3);
-  fetch("/Updata/account.html", state::bufdayin4);
+StatusPages::StatusPages() {
+  for (size_t page = 0; page < fetches_.size(); ++page) {
+    fetches_[page].emplace(core::buildSettings().pageUrl(sources()[page].path), http::Limits{},
+                           [] { return director().elapsed(); });
+  }
+}
+
+bool StatusPages::poll() {
+  bool all_ended = true;
+  for (size_t page = 0; page < fetches_.size(); ++page) {
+    std::optional<http::Fetch>& fetch = fetches_[page];
+    if (!fetch) continue;
+    if (!fetch->poll()) {
+      all_ended = false;
+      continue;
+    }
+    if (const auto& body = fetch->body()) sources()[page].page = core::Gb::fromBytes(*body);
+    fetch.reset();
+  }
+  return all_ended;
 }
 
 std::optional<Closure> closure() {

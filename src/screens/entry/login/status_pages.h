@@ -1,17 +1,29 @@
 // The update server's four status pages, and what stands in place of the login when they close the game.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/http.h"
 #include "screens/common/toolkit.h"
 
 namespace screens::entry {
 
 enum class Closure { Outdated, Notice, Maintenance };
 
-// Fetches the pages. One that does not arrive keeps what it last said.
-void fetchStatusPages();
+// Fetches the four pages side by side, while the frames go on. One that does not arrive keeps what it
+// last said.
+class StatusPages {
+ public:
+  StatusPages();
+  // Takes what has arrived. True once every page has arrived or failed.
+  bool poll();
+
+ private:
+  std::array<std::optional<http::Fetch>, 4> fetches_;
+};
 
 // Why nobody may log in, if so.
 std::optional<Closure> closure();

@@ -23,6 +23,10 @@ constexpr int kLateVersionTick = 8;
 int updateNetErrors = 0;
 constexpr int kMostNetErrors = 100;
 
+// A refused package is fetched again only after a pause, which doubles up to its longest.
+constexpr Seconds kFirstRefusalPause = 1;
+constexpr Seconds kLongestRefusalPause = 30;
+
 struct Logo {
   Channel channel;
   std::string_view picture;
@@ -56,7 +60,7 @@ std::string_view describe(Updater::Error error) {
 
 }  // namespace
 
-UpdateLayer::UpdateLayer() : Screen({.handles_messages = false}) {
+UpdateLayer::UpdateLayer() : Screen({.handles_messages = false}), refusalPause(kFirstRefusalPause) {
   setBusy(false);
   initnet();
 }
@@ -88,6 +92,7 @@ void UpdateLayer::initgame() {
 
 void UpdateLayer::createDownloadedDir() {
   storagePath = director().files().writable() / "KTmaster";
+  Updater::removeLeftovers(storagePath);
   std::error_code left_to_the_updater;
   std::filesystem::create_directory(storagePath, left_to_the_updater);
 }
@@ -107,8 +112,20 @@ void UpdateLayer::countSecond() {
   ++tickCount;
 }
 
+// The frame goes on while the page is on its way.
 void UpdateLayer::checkVersion() {
-  const std::string published = http::get(core::buildSettings().pageUrl(kVersionPage)).value_or("");
+  versionPage.emplace(core::buildSettings().pageUrl(kVersionPage), http::Limits{},
+                      [] { return director().elapsed(); });
+  versionPoll = every(kStep, [this] {
+    if (!versionPage->poll()) return;
+    cancel(versionPoll);
+    const std::string published = versionPage->body().value_or("");
+    versionPage.reset();
+    onVersion(published);
+  });
+}
+
+void UpdateLayer::onVersion(const std::string& published) {
   if (published == director().settings().getString(Updater::kVersionKey))
     return go(Route::Login, Transition::None);
   if (host::checkNetworkInfo().value_or(host::kWlan) == host::kWlan) return getAssetsManager().update();
@@ -137,6 +154,11 @@ Updater& UpdateLayer::getAssetsManager() {
 void UpdateLayer::onError(Updater::Error error) {
   if (error == Updater::Error::NoNewVersion) return finish();
   statusLabel->setText(describe(error));
+  if (error == Updater::Error::Uncompress) {
+    after(refusalPause, [this] { updater->update(); });
+    refusalPause = std::min(refusalPause * 2, kLongestRefusalPause);
+    return;
+  }
   if (error != Updater::Error::Network || ++updateNetErrors < kMostNetErrors) return updater->update();
   updateNetErrors = 0;
   go(Route::Login, Transition::None);

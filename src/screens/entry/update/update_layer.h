@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/http.h"
 #include "engine/updater.h"
 #include "screens/common/panel.h"
 #include "screens/common/screen.h"
@@ -22,6 +23,7 @@ class UpdateLayer : public Screen {
 
   void countSecond();
   void checkVersion();
+  void onVersion(const std::string& published);
   Updater& getAssetsManager();
   void onError(Updater::Error error);
   void finish();
@@ -34,7 +36,10 @@ class UpdateLayer : public Screen {
 
   int tickCount = 0;
   std::filesystem::path storagePath;
+  std::optional<http::Fetch> versionPage;
+  TaskId versionPoll{};
   std::optional<Updater> updater;
+  Seconds refusalPause;    // before the next package, after one that was refused
   Ref<Label> statusLabel;  // from the splash on
   Ref<Panel> dialog_;
 };
