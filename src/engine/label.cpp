@@ -75,10 +75,18 @@ void Label::layOut() {
     const Size measured = device.measure(line, style_.size);
     extent = {std::max(extent.width, measured.width), extent.height + measured.height};
   }
+  extent_ = extent;
   const auto fit = static_cast<float>(style_.fit);
   squeeze_ = fit > 0 && extent.width > fit ? fit / extent.width : 1;
   setSize({style_.width > 0 ? static_cast<float>(style_.width) : extent.width * squeeze_,
            style_.height > 0 ? static_cast<float>(style_.height) : extent.height});
+}
+
+Rect Label::textBox() const {
+  const Size drawn{extent_.width * squeeze_, extent_.height};
+  const float spare = size().width - drawn.width;
+  const float left = style_.align == Align::Left ? 0 : style_.align == Align::Right ? spare : spare / 2;
+  return {{left, size().height - drawn.height}, drawn};
 }
 
 void Label::paint(Device& device, const Transform& transform, const Paint& paint) {

@@ -30,6 +30,8 @@ class Label : public Node {
   void setText(std::string_view text);
   int lineCount() const { return static_cast<int>(lines_.size()); }
   float lastLineWidth() const;
+  // Where the lettering lies inside the label, which may be wider or taller than its text.
+  Rect textBox() const;
 
  protected:
   void paint(Device& device, const Transform& transform, const Paint& paint) override;
@@ -41,6 +43,7 @@ class Label : public Node {
   std::string text_;
   std::vector<std::string> lines_;
   float squeeze_ = 1;
+  Size extent_;                   // of the text, unsqueezed
   std::shared_ptr<Image> image_;  // made when it is first drawn
 };
 

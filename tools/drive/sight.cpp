@@ -1,9 +1,15 @@
 #include "drive/sight.h"
 
+#include <SDL_image.h>
+
+#include <map>
 #include <ostream>
 
 #include "engine/armature.h"
+#include "engine/director.h"
+#include "engine/files.h"
 #include "engine/label.h"
+#include "engine/sdl/handle.h"
 #include "engine/sprite.h"
 
 namespace drive {
@@ -25,18 +31,73 @@ bool Sight::shows(std::string_view part) const {
          std::ranges::any_of(animations, contains);
 }
 
+namespace {
+
+// From layout to view coordinates, which count downwards from the top.
+Rect flippedBox(const Rect& box) { return {{box.origin.x, kDesignSize.height - box.far().y}, box.size}; }
+
+// The part of a picture that is not transparent, as shares of its size from the top left.
+Rect opaquePart(const std::string& picture) {
+  static std::map<std::string, Rect> known;
+  if (const auto found = known.find(picture); found != known.end()) return found->second;
+  Rect part{{0, 0}, {1, 1}};
+  Files& files = director().files();
+  for (const auto& path : files.find(picture)) {
+    const std::string bytes = files.read(path).value_or("");
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const sdl::Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr);
+    const sdl::Surface pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                      : nullptr);
+    if (!pixels) continue;
+    int left = pixels->w, top = pixels->h, right = -1, bottom = -1;
+    for (int y = 0; y < pixels->h; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch);
+      for (int x = 0; x < pixels->w; ++x) {
+        if ((row[x] >> 24) < 64) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    const auto w = static_cast<float>(pixels->w);
+    const auto h = static_cast<float>(pixels->h);
+    part = right < 0 ? Rect{} : Rect{{left / w, top / h}, {(right + 1 - left) / w, (bottom + 1 - top) / h}};
+    break;
+  }
+  return known[picture] = part;
+}
+
+}  // namespace
+
 void look(Node& root, Sight& sight) {
+  int order = 0;
   root.walk({}, [&](Node& node, const Appearance& appearance) {
     if (appearance.opacity <= 0) return;
+    ++order;
     const Rect box = appearance.transform.bounds({{}, node.size()});
     const Point at = flipped(box.centre());
     if (const auto* armature = dynamic_cast<Armature*>(&node); armature && !armature->movement().empty()) {
-      sight.animations.push_back({armature->name() + ":" + std::string(armature->movement()), at});
+      sight.animations.push_back(
+          {armature->name() + ":" + std::string(armature->movement()), at, flippedBox(box), order});
     }
     if (box.within(appearance.clip).empty()) return;
-    if (const auto* label = dynamic_cast<Label*>(&node)) sight.texts.push_back({label->text(), at});
-    if (const auto* atlas = dynamic_cast<AtlasLabel*>(&node)) sight.texts.push_back({atlas->text(), at});
-    if (const auto* sprite = dynamic_cast<Sprite*>(&node)) sight.pictures.push_back({sprite->picture(), at});
+    if (const auto* label = dynamic_cast<Label*>(&node)) {
+      const Rect text = appearance.transform.bounds(label->textBox()).within(appearance.clip);
+      sight.texts.push_back({label->text(), at, flippedBox(text), order});
+    }
+    if (const auto* atlas = dynamic_cast<AtlasLabel*>(&node))
+      sight.texts.push_back({atlas->text(), at, flippedBox(box), order});
+    if (const auto* sprite = dynamic_cast<Sprite*>(&node)) {
+      // Only what is drawn: a picture's transparent margin runs into nothing.
+      const Rect part = opaquePart(sprite->picture());
+      const Size size = node.size();
+      const Rect drawn{{part.origin.x * size.width, (1 - part.far().y) * size.height},
+                       {part.size.width * size.width, part.size.height * size.height}};
+      sight.pictures.push_back(
+          {sprite->picture(), at, flippedBox(appearance.transform.bounds(drawn)), order});
+    }
   });
 }
 

@@ -18,6 +18,9 @@ namespace drive {
 struct Seen {
   std::string what;  // a text, a picture's name, or "armature:movement"
   engine::Point at;  // its centre, in view coordinates
+  // What it covers, in view coordinates: of a text, the lettering alone.
+  engine::Rect box;
+  int order = 0;  // of drawing, across texts, pictures and animations
 };
 
 // What has happened, oldest first.
