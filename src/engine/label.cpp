@@ -83,10 +83,13 @@ void Label::layOut() {
 }
 
 Rect Label::textBox() const {
-  const Size drawn{extent_.width * squeeze_, extent_.height};
+  // A line is a little taller than its characters' em square, which the leading above and below fills.
+  const float line = extent_.height / static_cast<float>(lines_.size());
+  const float leading = std::max(0.F, (line - static_cast<float>(style_.size)) / 2);
+  const Size drawn{extent_.width * squeeze_, extent_.height - 2 * leading};
   const float spare = size().width - drawn.width;
   const float left = style_.align == Align::Left ? 0 : style_.align == Align::Right ? spare : spare / 2;
-  return {{left, size().height - drawn.height}, drawn};
+  return {{left, size().height - extent_.height + leading}, drawn};
 }
 
 void Label::paint(Device& device, const Transform& transform, const Paint& paint) {
@@ -109,7 +112,14 @@ AtlasLabel::AtlasLabel(std::string_view text, const AtlasFont& font)
 
 void AtlasLabel::setText(std::string_view text) {
   text_ = text;
-  setSize({cell_.width * static_cast<float>(text_.size()), cell_.height});
+  const auto count = static_cast<float>(text_.size());
+  advance_ = fit_ > 0 && cell_.width * count > fit_ ? fit_ / count : cell_.width;
+  setSize({advance_ * count, cell_.height});
+}
+
+void AtlasLabel::setFit(float width) {
+  fit_ = width;
+  setText(std::string(text_));
 }
 
 void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& paint) {
@@ -119,9 +129,9 @@ void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& 
   for (const char character : text_) {
     const float left = static_cast<float>(character - first_) * cell_.width;
     if (left >= 0 && left + cell_.width <= texture->pixels().width) {
-      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, cell_}, transform, paint);
+      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, {advance_, cell_.height}}, transform, paint);
     }
-    x += cell_.width;
+    x += advance_;
   }
 }
 

@@ -117,6 +117,37 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
   return found;
 }
 
+// Panels that open over a screen of the tour, by taps from the hub.
+struct Panel {
+  std::string name;
+  std::vector<Point> way;
+};
+
+void PrintTo(const Panel& panel, std::ostream* out) { *out << panel.name; }
+
+const Panel kPanels[] = {
+    {"GeneralsInTheBag", {{203, 760}, {364, 333}}},
+    {"GeneralInTheBag", {{203, 760}, {364, 333}, {97, 290}}},
+    {"GeneralsInTheHandbook", {{332, 672}, {364, 189}}},
+    {"GeneralInTheHandbook", {{332, 672}, {364, 189}, {83, 230}}},
+    {"ItemsInTheHandbook", {{332, 672}, {364, 473}}},
+};
+
+class Panels : public Journey, public testing::WithParamInterface<Panel> {};
+
+TEST_P(Panels, NoTextRunsIntoAnother) {
+  start();
+  for (const Point at : GetParam().way) tap(at);
+  settle();
+  shot(GetParam().name);
+  for (const std::string& collision : collisions(game().peek())) {
+    ADD_FAILURE() << "on " << GetParam().name << ": " << collision;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Panels, testing::ValuesIn(kPanels),
+                         [](const auto& panel) { return panel.param.name; });
+
 class Tour : public Journey, public testing::WithParamInterface<Visit> {
  protected:
   void goThere() {
