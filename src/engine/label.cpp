@@ -1,5 +1,7 @@
 #include "engine/label.h"
 
+#include <cctype>
+
 #include "engine/director.h"
 #include "engine/textures.h"
 #include "engine/utf8.h"
@@ -10,6 +12,23 @@ namespace {
 // Chinese text may break between any two characters, but no line should begin with one of these.
 bool closesClause(std::string_view character) {
   return std::string_view(",.!?:;)%，。！？：；、）】》").find(character) != std::string_view::npos;
+}
+
+// Letters and digits hold together: a number is never split, nor its sign or its decimals.
+bool holdsTogether(std::string_view character) {
+  return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(character[0])) != 0 ||
+                                   std::string_view(".%").find(character[0]) != std::string_view::npos);
+}
+
+// How many bytes at the end of `line` go with `next` to the following line.
+size_t carried(const std::string& line, std::string_view previous, std::string_view next) {
+  if (closesClause(next) && !holdsTogether(previous))
+    return line.size() > previous.size() ? previous.size() : 0;
+  if (!holdsTogether(next) && !closesClause(next)) return 0;
+  size_t start = line.size();
+  while (start > 0 && holdsTogether(std::string_view(line).substr(start - 1, 1))) --start;
+  // A line of nothing else keeps it, for want of anywhere better to break.
+  return start == 0 ? 0 : line.size() - start;
 }
 
 std::vector<std::string> breakLines(std::string_view text, const TextStyle& style, Device& device) {
@@ -25,9 +44,10 @@ std::vector<std::string> breakLines(std::string_view text, const TextStyle& styl
     }
     const float width = style.width > 0 ? device.measure(character, style.size).width : 0;
     if (used > 0 && used + width > static_cast<float>(style.width)) {
-      const bool carry = closesClause(character) && lines.back().size() > previous.size();
-      if (carry) lines.back().resize(lines.back().size() - previous.size());
-      lines.emplace_back(carry ? previous : "");
+      const size_t carry = carried(lines.back(), previous, character);
+      std::string next = lines.back().substr(lines.back().size() - carry);
+      lines.back().resize(lines.back().size() - carry);
+      lines.push_back(std::move(next));
       used = device.measure(lines.back(), style.size).width;
     }
     lines.back() += character;

@@ -131,6 +131,8 @@ const Panel kPanels[] = {
     {"GeneralsInTheHandbook", {{332, 672}, {364, 189}}},
     {"GeneralInTheHandbook", {{332, 672}, {364, 189}, {83, 230}}},
     {"ItemsInTheHandbook", {{332, 672}, {364, 473}}},
+    {"Strengthening", {{203, 760}, {364, 333}, {377, 404}, {433, 210}}},
+    {"ExperienceItems", {{203, 760}, {364, 333}, {377, 404}, {433, 210}, {240, 522}}},
 };
 
 class Panels : public Journey, public testing::WithParamInterface<Panel> {};
