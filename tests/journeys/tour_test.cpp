@@ -121,6 +121,7 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
 struct Panel {
   std::string name;
   std::vector<Point> way;
+  std::string account = "veteran";
 };
 
 void PrintTo(const Panel& panel, std::ostream* out) { *out << panel.name; }
@@ -133,12 +134,13 @@ const Panel kPanels[] = {
     {"ItemsInTheHandbook", {{332, 672}, {364, 473}}},
     {"Strengthening", {{203, 760}, {364, 333}, {377, 404}, {433, 210}}},
     {"ExperienceItems", {{203, 760}, {364, 333}, {377, 404}, {433, 210}, {240, 522}}},
+    {"NewPlayerTask", {{50, 205}}, "new"},
 };
 
 class Panels : public Journey, public testing::WithParamInterface<Panel> {};
 
 TEST_P(Panels, NoTextRunsIntoAnother) {
-  start();
+  start({.account = GetParam().account, .signed_in = true});
   for (const Point at : GetParam().way) tap(at);
   settle();
   shot(GetParam().name);
