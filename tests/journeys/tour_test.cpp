@@ -66,6 +66,9 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
   return within.size.width >= inner.size.width - kTouch && within.size.height >= inner.size.height - kTouch;
 }
 
+// Lettering over this many points may stand 3 : 1 against its ground; smaller needs 4.5 : 1.
+constexpr float kLarge = 24;
+
 // The fills of gauges, which the rules place under the values that they measure.
 constexpr std::array<std::string_view, 2> kGaugeFills{"Thing/expybar.png", "Thing/plan2.png"};
 
@@ -77,7 +80,8 @@ bool shadow(const drive::Seen& a, const drive::Seen& b) {
          std::abs(a.box.origin.y - b.box.origin.y) <= 2;
 }
 
-// Every text that can be seen, with what it runs into: another text, or a picture that is not its ground.
+// Every text that can be seen, with what it runs into: another text, or a picture that is not its ground; and
+// every text too faint against its ground.
 // A picture is a text's ground if it is drawn before the text and holds it wholly, and it hides what is drawn
 // before it; a text that a picture drawn after it holds wholly lies under another layer, a dialog's say, and
 // is not seen. Pictures count by what they draw, without their transparent margins.
@@ -102,13 +106,24 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
       }
     }
     // What lies under the topmost ground is hidden by it.
-    int ground = 0;
+    const drive::Seen* ground = nullptr;
     for (const drive::Seen& picture : sight.pictures) {
-      if (picture.order < text.order && holds(picture.box, text.box))
-        ground = std::max(ground, picture.order);
+      if (picture.order < text.order && holds(picture.box, text.box)) ground = &picture;
+    }
+    // A shadow is judged with its text, which is drawn over it.
+    const bool shaded = std::ranges::any_of(sight.texts, [&](const drive::Seen& other) {
+      return other.order > text.order && shadow(text, other);
+    });
+    if (const auto under =
+            ground && text.colour && !shaded ? drive::luminanceUnder(*ground, text.box) : std::nullopt) {
+      const double own = drive::luminance(*text.colour);
+      const double ratio = (std::max(own, *under) + .05) / (std::min(own, *under) + .05);
+      if (ratio < (text.box.size.height > kLarge ? 3 : 4.5)) {
+        found.push_back(fmt::format("{} stands {:.1f} : 1 against {}", named(text), ratio, named(*ground)));
+      }
     }
     for (const drive::Seen& picture : sight.pictures) {
-      if (picture.order > ground && overlap(text.box, picture.box) &&
+      if ((!ground || picture.order > ground->order) && overlap(text.box, picture.box) &&
           std::ranges::find(kGaugeFills, picture.what) == kGaugeFills.end()) {
         found.push_back(named(text) + " runs into " + named(picture));
       }

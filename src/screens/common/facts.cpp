@@ -20,7 +20,7 @@ constexpr float kSecondValue = 110;
 constexpr float kFirstValueWidth = kSecondValue - 13 - 4 - 20;
 constexpr float kSecondValueWidth = 245 - kSecondValue - 23;
 
-constexpr Color kStarSkillColor{235, 95, 0};
+constexpr Color kStarSkillColor{165, 60, 0};  // orange that reads on paper
 constexpr int kSkillLineHeight = 20;
 
 std::string rangeText(core::ValueRange range) { return fmt::format("{}-{}", range.min, range.max); }
