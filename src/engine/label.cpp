@@ -1,5 +1,7 @@
 #include "engine/label.h"
 
+#include <cctype>
+
 #include "engine/director.h"
 #include "engine/textures.h"
 #include "engine/utf8.h"
@@ -10,6 +12,23 @@ namespace {
 // Chinese text may break between any two characters, but no line should begin with one of these.
 bool closesClause(std::string_view character) {
   return std::string_view(",.!?:;)%，。！？：；、）】》").find(character) != std::string_view::npos;
+}
+
+// Letters and digits hold together: a number is never split, nor its sign or its decimals.
+bool holdsTogether(std::string_view character) {
+  return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(character[0])) != 0 ||
+                                   std::string_view(".%").find(character[0]) != std::string_view::npos);
+}
+
+// How many bytes at the end of `line` go with `next` to the following line.
+size_t carried(const std::string& line, std::string_view previous, std::string_view next) {
+  if (closesClause(next) && !holdsTogether(previous))
+    return line.size() > previous.size() ? previous.size() : 0;
+  if (!holdsTogether(next) && !closesClause(next)) return 0;
+  size_t start = line.size();
+  while (start > 0 && holdsTogether(std::string_view(line).substr(start - 1, 1))) --start;
+  // A line of nothing else keeps it, for want of anywhere better to break.
+  return start == 0 ? 0 : line.size() - start;
 }
 
 std::vector<std::string> breakLines(std::string_view text, const TextStyle& style, Device& device) {
@@ -25,9 +44,10 @@ std::vector<std::string> breakLines(std::string_view text, const TextStyle& styl
     }
     const float width = style.width > 0 ? device.measure(character, style.size).width : 0;
     if (used > 0 && used + width > static_cast<float>(style.width)) {
-      const bool carry = closesClause(character) && lines.back().size() > previous.size();
-      if (carry) lines.back().resize(lines.back().size() - previous.size());
-      lines.emplace_back(carry ? previous : "");
+      const size_t carry = carried(lines.back(), previous, character);
+      std::string next = lines.back().substr(lines.back().size() - carry);
+      lines.back().resize(lines.back().size() - carry);
+      lines.push_back(std::move(next));
       used = device.measure(lines.back(), style.size).width;
     }
     lines.back() += character;
@@ -75,10 +95,21 @@ void Label::layOut() {
     const Size measured = device.measure(line, style_.size);
     extent = {std::max(extent.width, measured.width), extent.height + measured.height};
   }
+  extent_ = extent;
   const auto fit = static_cast<float>(style_.fit);
   squeeze_ = fit > 0 && extent.width > fit ? fit / extent.width : 1;
   setSize({style_.width > 0 ? static_cast<float>(style_.width) : extent.width * squeeze_,
            style_.height > 0 ? static_cast<float>(style_.height) : extent.height});
+}
+
+Rect Label::textBox() const {
+  // A line is a little taller than its characters' em square, which the leading above and below fills.
+  const float line = extent_.height / static_cast<float>(lines_.size());
+  const float leading = std::max(0.F, (line - static_cast<float>(style_.size)) / 2);
+  const Size drawn{extent_.width * squeeze_, extent_.height - 2 * leading};
+  const float spare = size().width - drawn.width;
+  const float left = style_.align == Align::Left ? 0 : style_.align == Align::Right ? spare : spare / 2;
+  return {{left, size().height - extent_.height + leading}, drawn};
 }
 
 void Label::paint(Device& device, const Transform& transform, const Paint& paint) {
@@ -101,7 +132,14 @@ AtlasLabel::AtlasLabel(std::string_view text, const AtlasFont& font)
 
 void AtlasLabel::setText(std::string_view text) {
   text_ = text;
-  setSize({cell_.width * static_cast<float>(text_.size()), cell_.height});
+  const auto count = static_cast<float>(text_.size());
+  advance_ = fit_ > 0 && cell_.width * count > fit_ ? fit_ / count : cell_.width;
+  setSize({advance_ * count, cell_.height});
+}
+
+void AtlasLabel::setFit(float width) {
+  fit_ = width;
+  setText(std::string(text_));
 }
 
 void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& paint) {
@@ -111,9 +149,9 @@ void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& 
   for (const char character : text_) {
     const float left = static_cast<float>(character - first_) * cell_.width;
     if (left >= 0 && left + cell_.width <= texture->pixels().width) {
-      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, cell_}, transform, paint);
+      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, {advance_, cell_.height}}, transform, paint);
     }
-    x += cell_.width;
+    x += advance_;
   }
 }
 

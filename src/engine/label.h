@@ -30,6 +30,9 @@ class Label : public Node {
   void setText(std::string_view text);
   int lineCount() const { return static_cast<int>(lines_.size()); }
   float lastLineWidth() const;
+  // Where the lettering lies inside the label, which may be wider or taller than its text: the characters' em
+  // squares, without the leading of the lines.
+  Rect textBox() const;
 
  protected:
   void paint(Device& device, const Transform& transform, const Paint& paint) override;
@@ -41,6 +44,7 @@ class Label : public Node {
   std::string text_;
   std::vector<std::string> lines_;
   float squeeze_ = 1;
+  Size extent_;                   // of the text, unsqueezed
   std::shared_ptr<Image> image_;  // made when it is first drawn
 };
 
@@ -59,6 +63,8 @@ class AtlasLabel : public Node {
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
   void setNumber(int number) { setText(std::to_string(number)); }
+  // Squeezes a text that is wider than this, as `TextStyle::fit` does; 0 lets it be as wide as it is.
+  void setFit(float width);
 
  protected:
   void paint(Device& device, const Transform& transform, const Paint& paint) override;
@@ -68,6 +74,8 @@ class AtlasLabel : public Node {
   std::shared_ptr<Image> glyphs_;
   Size cell_;
   char first_;
+  float fit_ = 0;
+  float advance_ = 0;  // the width of a drawn cell
 };
 
 }  // namespace engine

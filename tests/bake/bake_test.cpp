@@ -27,6 +27,14 @@ class BakeTest : public testing::Test {
           R"(<?values color=#ff0000?><rect width="{w}" height="{h}" fill="{color:0}"/>)");
     write("templates/inset.svg", "<?draw flat @1,1,w-2,h-2?>");
     write("templates/pressed.svg", R"(<g opacity=".5">{below}</g>)");
+    write(
+        "templates/ink.svg",
+        R"(<?values text= color=#000000 size=0?><g fill="{color:0}"><?draw glyphs {text} size={size}?></g>)");
+    write(
+        "templates/edged.svg",
+        R"svg(<?values text= color=#ffffff?><g fill="#000000"><?for i 4?><g transform="translate({i%2*2} )svg"
+        R"svg({(i>1)*2})"><?draw glyphs {text} size=20?></g><?end?></g><g fill="{color:0}" )svg"
+        R"svg(transform="translate(1 1)"><?draw glyphs {text} size=20?></g>)svg");
   }
   ~BakeTest() override { fs::remove_all(root_); }
 
@@ -53,7 +61,9 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
       {"b.png 8x8 flat mauve", "unknown colour 'mauve'"},
       {"b.png 8x8 flat colour=#ffffff", "does not take 'colour=#ffffff'"},
       {"b.png 8x8 flat #000000 @0,0,4,4 #ffffff", "'flat' has two unnamed values, '#000000' and '#ffffff'"},
-      {"b.png 30x20 glyphs 一行放不下的字", "overflows"},
+      {"b.png 30x20 glyphs 一行放不下的字", "would be 3.7 pixels tall"},
+      {"b.png 80x40 ink 字 size=12", "would be 10.4 pixels tall"},
+      {"b.png 80x40 ink 10 size=14", "would be 10.4 pixels tall"},
       {"b.png 8x8 flat @0,0,w/0,h", "no finite result"},
       {"b.png 2x2 inset", "too small"},
       {"b.png 8 flat", "WIDTHxHEIGHT"},
@@ -68,6 +78,29 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
   }
   write("templates/open.svg", "<g/>\n<?if w?>");
   EXPECT_THAT(bakeList("").errors, testing::ElementsAre(HasSubstr("open.svg:2: 'if' lacks its end")));
+}
+
+TEST_F(BakeTest, LetteringMustStandOutFromItsGround) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"flat #ffffff | ink 军粮 size=20", ""},
+      {"flat #ffffff | ink 军粮 color=#8a8a8a size=20",
+       "'军粮' stands 3.4 : 1 against its ground, less than 4.5"},
+      {"flat #ffffff | ink 军粮 color=#8a8a8a size=30", ""},  // over 24 pixels tall: 3 : 1 will do
+      {"flat #ffffff | ink 军粮 color=#a0a0a0 size=30", "stands 2.6 : 1"},
+      {"flat #a67a42 | ink 军粮 color=#ffffff size=20", "stands 3.8 : 1"},
+      {"ink 军粮 color=#ffffff size=20", ""},  // on nothing: judged where it is used
+      // Copies in one layer, drawn as an edge, are one caption whose ground is around them all.
+      {"edged 军粮", ""},
+      {"flat #ffffff | edged 军粮 color=#ffff00", "stands 1.1 : 1"},
+  };
+  for (const auto& [layers, message] : cases) {
+    const Outcome outcome = bakeList(std::string("a.png 80x40 ") + layers);
+    if (*message == '\0') {
+      EXPECT_THAT(outcome.errors, testing::IsEmpty()) << layers;
+    } else {
+      EXPECT_THAT(outcome.errors, testing::ElementsAre(HasSubstr(message))) << layers;
+    }
+  }
 }
 
 TEST_F(BakeTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
@@ -110,7 +143,7 @@ TEST_F(BakeTest, LongCaptionsKeepEveryCharacter) {
   const auto strokesOf = [](int characters, bool vertical) {
     Lettering lettering{.width = 900, .height = 900, .size = 20, .vertical = vertical};
     for (int i = 0; i < characters; ++i) lettering.text += "国";
-    return std::ranges::count(outlineOf(lettering), 'Z');
+    return std::ranges::count(outlineOf(lettering).path, 'Z');
   };
   ASSERT_GT(strokesOf(1, false), 0);
   for (const bool vertical : {false, true}) {
@@ -122,7 +155,8 @@ TEST_F(BakeTest, LongCaptionsKeepEveryCharacter) {
 TEST_F(BakeTest, BoxesCountFromTheTopLeftOrAsLayoutsDo) {
   Canvas canvas(4, 4);
   canvas.draw(compose(Templates(root_ / "templates", ""),
-                      {{"flat", "@w-1,0,min(1,h),2"}, {"flat", "~1,0.5,2,1"}}, 4, 4));
+                      {{"flat", "@w-1,0,min(1,h),2"}, {"flat", "~1,0.5,2,1"}}, 4, 4)
+                  .svg);
   const unsigned char* pixels = cairo_image_surface_get_data(cairo_get_target(canvas.cairo()));
   std::string covered;
   for (int i = 0; i < 16; ++i) covered += pixels[4 * i + 3] != 0 ? '#' : '.';

@@ -60,6 +60,18 @@ TEST_F(Drawing, TextWrapsAtItsWidthButNeverBeforeAComma) {
   EXPECT_EQ(lines("一\n\n二"), 3);
 }
 
+TEST_F(Drawing, TextWrapsNeverInsideANumber) {
+  const auto lastLine = [&](std::string_view text) {
+    const Label& label = scene().addLabel(text, {.size = 20, .width = 60}, {});
+    return std::pair(label.lineCount(), label.lastLineWidth());
+  };
+  const float number = scene().addLabel("3000", {.size = 20}, {}).size().width;
+  ASSERT_LT(number, 60);
+  EXPECT_EQ(lastLine("军粮3000"), std::pair(2, number));
+  // A number wider than a line has to break somewhere.
+  EXPECT_GT(lastLine("30000000000").first, 1);
+}
+
 TEST_F(Drawing, AFrameInWhichNothingChangedMakesAndOpensNothing) {
   scene().addSprite("flag.ppm", {200, 200});
   Label& label = scene().addLabel("天下", {}, {200, 300});

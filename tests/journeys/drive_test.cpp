@@ -26,8 +26,14 @@ TEST(Drive, AnswersEveryLineWithOneLineOfJson) {
   EXPECT_EQ(sight["screen"], "MainView");
   EXPECT_EQ(sight["busy"], false);
   EXPECT_EQ(sight["sounds"][0], "music/music_ogg/uppoint_dianji.ogg");
-  const json title = {{"name", "Title/xinxitongji.png"}, {"x", 240}, {"y", 72}};
-  EXPECT_EQ(std::count(sight["pictures"].begin(), sight["pictures"].end(), title), 1);
+  const auto titles = std::ranges::count_if(sight["pictures"], [](const json& picture) {
+    return picture["name"] == "Title/xinxitongji.png" && picture["x"] == 240 && picture["y"] == 72;
+  });
+  EXPECT_EQ(titles, 1);
+  // The lord's money in four digits of 11 x 16, centred there.
+  const json money =
+      *std::ranges::find(sight["texts"], "8800", [](const json& seen) { return seen["text"]; });
+  EXPECT_EQ(money["box"], json::parse("[61, 51, 44, 16]"));
   EXPECT_EQ(say("see")["sounds"], json::array());
 
   EXPECT_GT(say("draw 1")["uploads"], 0);

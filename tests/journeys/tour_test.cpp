@@ -1,4 +1,8 @@
 // From the hub to every screen and back, by taps alone.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <set>
 #include <variant>
 
@@ -49,6 +53,120 @@ const Visit kVisits[] = {
     {"MountainView", {kRightHalf, {430, 210}}, "Thing/likai.png", false},
 };
 
+// A text's box is its line's, a little taller than its characters; edges that touch are no collision.
+constexpr float kTouch = 2;
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect both = a.within(b);
+  return both.size.width > kTouch && both.size.height > kTouch;
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+  const engine::Rect within = inner.within(outer);
+  return within.size.width >= inner.size.width - kTouch && within.size.height >= inner.size.height - kTouch;
+}
+
+// Lettering over this many points may stand 3 : 1 against its ground; smaller needs 4.5 : 1.
+constexpr float kLarge = 24;
+
+// The fills of gauges, which the rules place under the values that they measure.
+constexpr std::array<std::string_view, 2> kGaugeFills{"Thing/expybar.png", "Thing/plan2.png"};
+
+bool blank(const std::string& text) { return text.find_first_not_of(" \n") == std::string::npos; }
+
+// The same text drawn again a little way off, as its shadow or its edge.
+bool shadow(const drive::Seen& a, const drive::Seen& b) {
+  return a.what == b.what && std::abs(a.box.origin.x - b.box.origin.x) <= 2 &&
+         std::abs(a.box.origin.y - b.box.origin.y) <= 2;
+}
+
+// Every text that can be seen, with what it runs into: another text, or a picture that is not its ground; and
+// every text too faint against its ground.
+// A picture is a text's ground if it is drawn before the text and holds it wholly, and it hides what is drawn
+// before it; a text that a picture drawn after it holds wholly lies under another layer, a dialog's say, and
+// is not seen. Pictures count by what they draw, without their transparent margins.
+std::vector<std::string> collisions(const drive::Sight& sight) {
+  std::vector<std::string> found;
+  const auto named = [](const drive::Seen& seen) {
+    return fmt::format("'{}' at ({:.0f} {:.0f} {:.0f}x{:.0f})", seen.what, seen.box.origin.x,
+                       seen.box.origin.y, seen.box.size.width, seen.box.size.height);
+  };
+  for (const drive::Seen& text : sight.texts) {
+    if (blank(text.what) || text.box.empty()) continue;
+    const auto covers = [&](const drive::Seen& picture) {
+      return picture.order > text.order && holds(picture.box, text.box);
+    };
+    if (std::ranges::any_of(sight.pictures, covers)) continue;
+    for (const drive::Seen& other : sight.texts) {
+      if (other.order > text.order && !blank(other.what) && overlap(text.box, other.box) &&
+          !shadow(text, other) && !std::ranges::any_of(sight.pictures, [&](const drive::Seen& picture) {
+            return picture.order > other.order && holds(picture.box, other.box);
+          })) {
+        found.push_back(named(text) + " runs into " + named(other));
+      }
+    }
+    // What lies under the topmost ground is hidden by it.
+    const drive::Seen* ground = nullptr;
+    for (const drive::Seen& picture : sight.pictures) {
+      if (picture.order < text.order && holds(picture.box, text.box)) ground = &picture;
+    }
+    // A shadow is judged with its text, which is drawn over it.
+    const bool shaded = std::ranges::any_of(sight.texts, [&](const drive::Seen& other) {
+      return other.order > text.order && shadow(text, other);
+    });
+    if (const auto under =
+            ground && text.colour && !shaded ? drive::luminanceUnder(*ground, text.box) : std::nullopt) {
+      const double own = drive::luminance(*text.colour);
+      const double ratio = (std::max(own, *under) + .05) / (std::min(own, *under) + .05);
+      if (ratio < (text.box.size.height > kLarge ? 3 : 4.5)) {
+        found.push_back(fmt::format("{} stands {:.1f} : 1 against {}", named(text), ratio, named(*ground)));
+      }
+    }
+    for (const drive::Seen& picture : sight.pictures) {
+      if ((!ground || picture.order > ground->order) && overlap(text.box, picture.box) &&
+          std::ranges::find(kGaugeFills, picture.what) == kGaugeFills.end()) {
+        found.push_back(named(text) + " runs into " + named(picture));
+      }
+    }
+  }
+  return found;
+}
+
+// Panels that open over a screen of the tour, by taps from the hub.
+struct Panel {
+  std::string name;
+  std::vector<Point> way;
+  std::string account = "veteran";
+};
+
+void PrintTo(const Panel& panel, std::ostream* out) { *out << panel.name; }
+
+const Panel kPanels[] = {
+    {"GeneralsInTheBag", {{203, 760}, {364, 333}}},
+    {"GeneralInTheBag", {{203, 760}, {364, 333}, {97, 290}}},
+    {"GeneralsInTheHandbook", {{332, 672}, {364, 189}}},
+    {"GeneralInTheHandbook", {{332, 672}, {364, 189}, {83, 230}}},
+    {"ItemsInTheHandbook", {{332, 672}, {364, 473}}},
+    {"Strengthening", {{203, 760}, {364, 333}, {377, 404}, {433, 210}}},
+    {"ExperienceItems", {{203, 760}, {364, 333}, {377, 404}, {433, 210}, {240, 522}}},
+    {"NewPlayerTask", {{50, 205}}, "new"},
+};
+
+class Panels : public Journey, public testing::WithParamInterface<Panel> {};
+
+TEST_P(Panels, NoTextRunsIntoAnother) {
+  start({.account = GetParam().account, .signed_in = true});
+  for (const Point at : GetParam().way) tap(at);
+  settle();
+  shot(GetParam().name);
+  for (const std::string& collision : collisions(game().peek())) {
+    ADD_FAILURE() << "on " << GetParam().name << ": " << collision;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Panels, testing::ValuesIn(kPanels),
+                         [](const auto& panel) { return panel.param.name; });
+
 class Tour : public Journey, public testing::WithParamInterface<Visit> {
  protected:
   void goThere() {
@@ -59,6 +177,13 @@ class Tour : public Journey, public testing::WithParamInterface<Visit> {
     EXPECT_FALSE(game().busy());
   }
 };
+
+TEST_P(Tour, NoTextRunsIntoAnother) {
+  start();
+  goThere();
+  for (const std::string& collision : collisions(game().peek()))
+    ADD_FAILURE() << "on " << screen() << ": " << collision;
+}
 
 TEST_P(Tour, LeadsThereAndBack) {
   start();

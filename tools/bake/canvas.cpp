@@ -25,6 +25,13 @@ void Canvas::draw(std::string_view elements) {
   if (error) throw std::runtime_error(error->message);
 }
 
+uint32_t Canvas::pixel(int x, int y) const {
+  cairo_surface_flush(surface_.get());
+  const unsigned char* row = cairo_image_surface_get_data(surface_.get()) +
+                             static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get());
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
 std::string Canvas::png() const {
   std::string bytes;
   const auto append = [](void* target, const unsigned char* data, unsigned length) {

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ class Canvas {
   void draw(std::string_view elements);
 
   std::string png() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Premultiplied, as 0xAARRGGBB.
+  uint32_t pixel(int x, int y) const;
   cairo_t* cairo() const { return cairo_.get(); }
 
  private:

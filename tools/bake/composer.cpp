@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <glib.h>
 
+#include <algorithm>
+
 #include "bake/lettering.h"
 
 namespace bake {
@@ -60,6 +62,9 @@ class Composer {
  public:
   explicit Composer(const Templates& templates) : templates_(templates) {}
 
+  std::vector<Caption> takeCaptions() { return std::move(captions_); }
+  void startLayer() { layer_start_ = static_cast<int>(captions_.size()); }
+
   // Adds the layer to `svg`.
   void draw(const Layer& layer, const Values& parent, std::string& svg) {
     if (++depth_ > kDeepestNesting) throw std::runtime_error("'" + layer.front() + "' draws itself");
@@ -101,15 +106,28 @@ class Composer {
     value->second = bare ? word : word.substr(equals + 1);
   }
 
-  std::string primitive(const std::string& name, Values& values, const Box& box) const {
+  std::string primitive(const std::string& name, Values& values, const Box& box) {
     if (name == "glyphs") {
-      return outlineOf({values["text"], box.width, box.height, evaluate("size", values), values["align"],
-                        isOn(values["vertical"]), isOn(values["wrap"])});
+      return marked(outlineOf({values["text"], box.width, box.height, evaluate("size", values),
+                               values["align"], isOn(values["vertical"]), isOn(values["wrap"])}),
+                    values["text"]);
     }
     if (name != "silhouette" || values["icon"].empty()) return "";
     // A Chinese character serves as an icon too.
-    if (!g_str_is_ascii(values["icon"].c_str())) return outlineOf({values["icon"], box.width, box.height});
+    if (!g_str_is_ascii(values["icon"].c_str()))
+      return outlineOf({values["icon"], box.width, box.height}).path;
     return templates_.icons().outlineOf(values["icon"], box.width, box.height);
+  }
+
+  std::string marked(const Outline& outline, const std::string& text) {
+    if (outline.path.empty()) return "";
+    const auto copied = std::ranges::find_if(captions_, [&](const Caption& caption) {
+      return caption.first >= layer_start_ && caption.text == text && caption.tall == outline.tall;
+    });
+    const int first = copied != captions_.end() ? copied->first : static_cast<int>(captions_.size());
+    captions_.push_back({text, outline.tall, first});
+    return fmt::format(R"svg(<path data-caption="{}" )svg", captions_.size() - 1) +
+           outline.path.substr(std::string_view("<path ").size());
   }
 
   // The inside of a pair of braces: a value, "colour:shade" or arithmetic.
@@ -191,18 +209,24 @@ class Composer {
   }
 
   const Templates& templates_;
+  std::vector<Caption> captions_;
+  int layer_start_ = 0;
   int instances_ = 0;
   int depth_ = 0;
 };
 
 }  // namespace
 
-std::string compose(const Templates& templates, const std::vector<Layer>& layers, int width, int height) {
+Composition compose(const Templates& templates, const std::vector<Layer>& layers, int width, int height) {
   const Values picture{{"w", written(width)}, {"h", written(height)}};
   Composer composer(templates);
-  std::string svg;
-  for (const Layer& layer : layers) composer.draw(layer, picture, svg);
-  return svg;
+  Composition composition;
+  for (const Layer& layer : layers) {
+    composer.startLayer();
+    composer.draw(layer, picture, composition.svg);
+  }
+  composition.captions = composer.takeCaptions();
+  return composition;
 }
 
 }  // namespace bake

@@ -11,7 +11,9 @@ namespace bake {
 namespace {
 
 constexpr double kShapedSize = 100;  // Text is shaped at one size and scaled, so hinting plays no part.
-constexpr double kSmallestSize = 9;
+// The least height of a full character, ink from top to foot, on the 480 x 800 layout: as small as a phone
+// can be read.
+constexpr double kSmallestHeight = 12;
 constexpr double kOutlineShare = 0.17;
 
 std::string withLineBreaks(const Lettering& lettering) {
@@ -67,10 +69,25 @@ std::string pathData(cairo_t* cairo) {
   return data;
 }
 
+double inkHeight(cairo_t* cairo, const char* text) {
+  const auto layout = shape(cairo, {.text = text});
+  PangoRectangle ink;
+  pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
+  return ink.height;
+}
+
+// The ink height of a full character at the shaped size: of a Chinese one if the text has any, else of a
+// digit.
+double inkHeightOf(cairo_t* cairo, const Lettering& lettering) {
+  static const double kChinese = inkHeight(cairo, "国");
+  static const double kDigit = inkHeight(cairo, "0");
+  return g_str_is_ascii(lettering.text.c_str()) ? kDigit : kChinese;
+}
+
 }  // namespace
 
-std::string outlineOf(const Lettering& lettering) {
-  if (lettering.text.empty()) return "";
+Outline outlineOf(const Lettering& lettering) {
+  if (lettering.text.empty()) return {};
   if (!g_utf8_validate(lettering.text.c_str(), -1, nullptr))
     throw std::runtime_error("the text is not UTF-8");
   // Unbounded, as Cairo leaves out the glyphs that lie far outside a surface.
@@ -84,19 +101,23 @@ std::string outlineOf(const Lettering& lettering) {
   // A line's box is taller than its characters.
   const double height = box.height - 0.14 * kShapedSize;
   double scale = std::min(lettering.width / box.width, lettering.height / height);
-  if (scale * kShapedSize < kSmallestSize) {
-    throw std::runtime_error(fmt::format("the caption '{}' overflows its {:.0f}x{:.0f} box", lettering.text,
-                                         lettering.width, lettering.height));
-  }
   if (lettering.size > 0) scale = std::min(scale, lettering.size / kShapedSize);
+  const double tall = scale * inkHeightOf(scratch.get(), lettering);
+  if (tall < kSmallestHeight - 0.05) {
+    throw std::runtime_error(
+        fmt::format("the caption '{}' would be {:.1f} pixels tall in its {:.0f}x{:.0f} box", lettering.text,
+                    tall, lettering.width, lettering.height));
+  }
 
   const double slack = lettering.width - box.width * scale;
   const double left = lettering.align == "left" ? 0 : lettering.align == "right" ? slack : slack / 2;
   const double top = lettering.wrap ? 0 : (lettering.height - box.height * scale) / 2;
   pango_cairo_layout_path(scratch.get(), layout.get());
-  return fmt::format(
-      R"svg(<path transform="translate({:.2f} {:.2f}) scale({:.4f})" stroke-width="{}" d="{}"/>)svg",
-      left - box.x * scale, top - box.y * scale, scale, kShapedSize * kOutlineShare, pathData(scratch.get()));
+  return {fmt::format(
+              R"svg(<path transform="translate({:.2f} {:.2f}) scale({:.4f})" stroke-width="{}" d="{}"/>)svg",
+              left - box.x * scale, top - box.y * scale, scale, kShapedSize * kOutlineShare,
+              pathData(scratch.get())),
+          tall};
 }
 
 }  // namespace bake

@@ -15,8 +15,12 @@ struct Lettering {
   bool wrap = false;
 };
 
-// An unpainted <path>, whose stroke width suits an outline. Throws if the text would be too small to read, or
-// if the font lacks a character.
-std::string outlineOf(const Lettering& lettering);
+struct Outline {
+  std::string path;  // an unpainted <path>, whose stroke width suits an outline
+  double tall = 0;   // the ink height of a full character, in pixels
+};
+
+// Throws if the text would be too small to read, or if the font lacks a character.
+Outline outlineOf(const Lettering& lettering);
 
 }  // namespace bake

@@ -6,6 +6,7 @@
 
 #include "bake/canvas.h"
 #include "bake/composer.h"
+#include "bake/legibility.h"
 
 namespace bake {
 namespace {
@@ -96,7 +97,9 @@ void Pictures::add(Plan& plan, const Line& line) const try {
                 fmt::format("{}x{} {}", picture.width, picture.height, templates_->fingerprint(layers)),
                 [templates = templates_, layers, width = picture.width, height = picture.height] {
                   Canvas canvas(width, height);
-                  canvas.draw(compose(*templates, layers, width, height));
+                  const Composition composition = compose(*templates, layers, width, height);
+                  canvas.draw(composition.svg);
+                  checkContrast(composition, canvas);
                   return canvas.png();
                 }});
     }

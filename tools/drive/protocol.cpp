@@ -51,7 +51,12 @@ json listed(const std::vector<Seen>& things, const char* key) {
   const auto rounded = [](float value) { return std::round(double{value} * 100) / 100; };
   json list = json::array();
   for (const Seen& seen : things)
-    list.push_back({{key, seen.what}, {"x", rounded(seen.at.x)}, {"y", rounded(seen.at.y)}});
+    list.push_back({{key, seen.what},
+                    {"x", rounded(seen.at.x)},
+                    {"y", rounded(seen.at.y)},
+                    {"box",
+                     {rounded(seen.box.origin.x), rounded(seen.box.origin.y), rounded(seen.box.size.width),
+                      rounded(seen.box.size.height)}}});
   return list;
 }
 

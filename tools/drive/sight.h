@@ -18,6 +18,11 @@ namespace drive {
 struct Seen {
   std::string what;  // a text, a picture's name, or "armature:movement"
   engine::Point at;  // its centre, in view coordinates
+  // What it covers, in view coordinates: of a text, the lettering alone.
+  engine::Rect box;
+  int order = 0;                        // of drawing, across texts, pictures and animations
+  engine::Rect whole;                   // of a picture, with its transparent margins
+  std::optional<engine::Color> colour;  // of a text in the outline font
 };
 
 // What has happened, oldest first.
@@ -46,5 +51,11 @@ struct Sight : Events {
 void look(engine::Node& root, Sight& sight);
 
 std::ostream& operator<<(std::ostream& out, const Sight& sight);
+
+// Relative luminance, from 0 to 1.
+double luminance(engine::Color colour);
+// The mean luminance of a picture's pixels under a box in view coordinates; nothing if they are mostly
+// transparent there.
+std::optional<double> luminanceUnder(const Seen& picture, const engine::Rect& box);
 
 }  // namespace drive

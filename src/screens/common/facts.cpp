@@ -16,8 +16,11 @@ constexpr std::array<std::string_view, 5> kElementKeys{"jin", "shui", "mu", "huo
 constexpr std::string_view kAttackIcon = "Thing/gong.png";
 constexpr std::string_view kDefenceIcon = "Thing/fang.png";
 constexpr float kSecondValue = 110;
+// The values' strips: from the first value to the second icon, and from the second value to the strip's end.
+constexpr float kFirstValueWidth = kSecondValue - 13 - 4 - 20;
+constexpr float kSecondValueWidth = 245 - kSecondValue - 23;
 
-constexpr Color kStarSkillColor{235, 95, 0};
+constexpr Color kStarSkillColor{165, 60, 0};  // orange that reads on paper
 constexpr int kSkillLineHeight = 20;
 
 std::string rangeText(core::ValueRange range) { return fmt::format("{}-{}", range.min, range.max); }
@@ -131,9 +134,9 @@ AttributeRow::AttributeRow(const GeneralFacts& general) {
 AttributeRow::AttributeRow(core::ValueRange attack, core::ValueRange defence) {
   addShortStrip();
   addSprite(kAttackIcon, {});
-  addAtlas(rangeText(attack), font::kCounter, {20, -8});
+  addAtlas(rangeText(attack), font::kCounter, {20, -8}).setFit(kFirstValueWidth);
   addSprite(kDefenceIcon, {kSecondValue, 0});
-  addAtlas(rangeText(defence), font::kCounter, {kSecondValue + 23, -8});
+  addAtlas(rangeText(defence), font::kCounter, {kSecondValue + 23, -8}).setFit(kSecondValueWidth);
 }
 
 AttributeRow::AttributeRow(const EquipmentFacts& equipment) {
@@ -163,7 +166,8 @@ void AttributeRow::addShortStrip() { addSprite("Thing/shuxingtiao.png", {113, 0}
 
 void AttributeRow::addValue(std::string_view icon, float x, std::string_view text) {
   addSprite(icon, {x, 0});
-  addAtlas(text, font::kCounter, {x + 22, -8});
+  addAtlas(text, font::kCounter, {x + 22, -8})
+      .setFit(x < kSecondValue ? kFirstValueWidth : kSecondValueWidth);
 }
 
 void AttributeRow::addMountValues(Attribute attribute, core::ValueRange values) {

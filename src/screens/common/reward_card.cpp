@@ -39,8 +39,9 @@ constexpr int kJewelPercent = 2;
 struct Column {
   int mark_x;
   int value_x;
+  int value_width;  // up to the next mark, or to the end of the strip
 };
-constexpr Column kColumns[] = {{-200, 60}, {-90, 173}, {-175, 110}};
+constexpr Column kColumns[] = {{-200, 60, 73}, {-90, 173, 112}, {-175, 110, 175}};
 enum { kFirst, kSecond, kWide };
 
 std::string doubled(int value) { return fmt::format("{0}-{0}", core::saturatingMul(value, 2)); }
@@ -140,7 +141,8 @@ void RewardCard::addValues(const Winnings& won, RewardSource source) {
 
 void RewardCard::addValue(std::string_view mark, int column, const std::string& value) {
   addSprite(mark, {kColumns[column].mark_x, -42, 6});
-  addAtlas(value, font::kCounter, {onScreen(kColumns[column].value_x, 351), kTextZ});
+  addAtlas(value, font::kCounter, {onScreen(kColumns[column].value_x, 351), kTextZ})
+      .setFit(static_cast<float>(kColumns[column].value_width));
 }
 
 }  // namespace screens

@@ -100,7 +100,7 @@ void WarMap::addFooter() {
     marks_.addLabel("连续驻守成功可增加领地星级!领地星级越高奖励品质越高!", {.size = 14}, {x, 18});
   }
   marks_.addSprites({{"Thing/task_tou.png", {0, 55}}, {"Thing/city_state.png", {62, 55}}});
-  marks_.addLabel(stateName(war::stateOf(0)), {.size = 14, .color = kRed}, {62, 56});
+  marks_.addLabel(stateName(war::stateOf(0)), {.size = 14, .color = kPaperRed}, {62, 56});
 }
 
 void WarMap::turnTo(Page page) {

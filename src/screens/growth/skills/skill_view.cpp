@@ -104,7 +104,7 @@ void SkillView::updatep() {
 
   details_.addSprite(skill.book().smallPicture(), {104, 233});
   details_.addLabel(top ? std::string(kFullyRaised) : fmt::format("升级所需: {}技能书X", skill.name()),
-                    {.size = 16, .color = kRed}, fromCorner(160, 237));
+                    {.size = 16, .color = kPaperRed}, fromCorner(160, 237));
   if (!top) details_.addAtlas(core::booksToRaise(level), font::kCounter, {363, 240});
   details_.addLabel(fmt::format("现有: {}技能书X", skill.name()), {.size = 16, .color = kBlack},
                     fromCorner(192, 207));

@@ -36,6 +36,8 @@ constexpr MaterialLayout kLoyaltyLayout{
 
 constexpr int kFirstRowY = 162;
 constexpr int kRowHeight = 112;
+// From the name's left edge to a clear gap before the minus button.
+constexpr int kEffectWidth = 110;
 
 }  // namespace
 
@@ -70,8 +72,8 @@ void MaterialPanel::addRow(const Material& material, std::string_view effect) {
                   {"Thing/jian.png", {45, 0}},
                   {"Thing/shuzhitiaozheng.png", {107, 0}},
                   {"Thing/jia.png", {170, 0}}});
-  row.addLabel(fmt::format("{}\n{}", material.name, effect), {.size = 16, .align = Align::Left, .fit = 120},
-               {-98, 35, 0, anchor::kTopLeft});
+  row.addLabel(fmt::format("{}\n{}", material.name, effect),
+               {.size = 16, .align = Align::Left, .fit = kEffectWidth}, {-98, 35, 0, anchor::kTopLeft});
   row.addAtlas(*material.held, font::kCounter, {-114, -31, 0, anchor::kCentre});
   AtlasLabel& count = row.addAtlas(chosen_[rows_.size()], font::kCounter, {107, -1, 0, anchor::kCentre});
   rows_.push_back({material.held, &count});

@@ -22,7 +22,7 @@ constexpr int kLineHeight = 22;
 
 constexpr Color kOwnName{255, 255, 0};
 constexpr Color kUnderOwnName{140, 40, 30};
-constexpr Color kOtherName{155, 55, 215};
+constexpr Color kOtherName{120, 35, 175};  // purple that reads on the paper
 
 bool isOwn(const core::Gb& name) { return name == state::name.text(); }
 bool isSystem(const core::Gb& name) { return name == "系统"_gb; }
@@ -104,7 +104,7 @@ void FullScreenTalk::buildLine(Node& cell, const ChatLog::Line& line) {
     cell.addLabel(a2u(line.text), {.size = 19, .color = kBlack, .fit = kLineWidth}, corner);
     return;
   }
-  const Color color = isOwn(line.text) ? kOwnName : isSystem(line.text) ? kRed : kOtherName;
+  const Color color = isOwn(line.text) ? kOwnName : isSystem(line.text) ? kPaperRed : kOtherName;
   const Label& name = cell.addLabel(a2u(line.text) + ":", {.size = 19, .color = color}, corner);
   // Yellow cannot be read on paper.
   if (isOwn(line.text))
