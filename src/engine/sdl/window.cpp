@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/input_box.h"
 #include "engine/sdl/handle.h"
+#include "engine/secret_text.h"
 
 namespace engine::sdl {
 namespace {
@@ -65,7 +66,10 @@ class Window::Loop {
     while (!director.ended()) {
       const bool was_minimised = minimised_;
       if (minimised_) SDL_WaitEvent(nullptr);
-      for (SDL_Event event; SDL_PollEvent(&event);) handle(event, director);
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        handle(event, director);
+        wipe(&event, sizeof event);  // typed text may be a password
+      }
       if (minimised_ != was_minimised) on_background(minimised_);
       if (minimised_) continue;
 
