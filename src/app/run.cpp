@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -42,7 +43,33 @@ void declare(CLI::App& parser, Flags& flags) {
       ->default_str("random");
 }
 
-// True if the game is to be started again.
+// A quit that comes while the game is about to start again must still end it. From the last look for a quit
+// until the program is replaced, SIGINT and SIGTERM wait; one that came meanwhile ends the program then, or
+// the new one as soon as it lets them through again.
+void holdQuits() {
+  sigset_t quits;
+  sigemptyset(&quits);
+  sigaddset(&quits, SIGINT);
+  sigaddset(&quits, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &quits, nullptr);
+}
+
+void releaseQuits() {
+  sigset_t quits;
+  sigemptyset(&quits);
+  sigaddset(&quits, SIGINT);
+  sigaddset(&quits, SIGTERM);
+  pthread_sigmask(SIG_UNBLOCK, &quits, nullptr);
+}
+
+bool quitWaiting() {
+  sigset_t waiting;
+  sigemptyset(&waiting);
+  return sigpending(&waiting) == 0 &&
+         (sigismember(&waiting, SIGINT) == 1 || sigismember(&waiting, SIGTERM) == 1);
+}
+
+// True if the game is to be started again, and no quit came.
 bool play(const Flags& flags, host::Host* given_host) {
   if (!std::filesystem::is_directory(flags.game.resources)) {
     throw std::runtime_error("No resources in " + flags.game.resources.string() +
@@ -59,7 +86,9 @@ bool play(const Flags& flags, host::Host* given_host) {
   Game game(window.renderer(), given_host ? *given_host : desktop, flags.game);
   game.launch();
   window.run(game.director(), [&](bool in_background) { game.setInBackground(in_background); });
-  return restart;
+  if (!restart) return false;
+  holdQuits();
+  return !window.quitAsked();
 }
 
 }  // namespace
@@ -70,11 +99,12 @@ int run(int argc, char** argv, host::Host* host) {
   flags.game.seed = std::random_device()();
   CLI::App parser("A strategy and collection game of the Three Kingdoms.");
   declare(parser, flags);
+  releaseQuits();  // held by the run that started this one
   CLI11_PARSE(parser, argc, argv);
   core::configure(flags.build);
 
   try {
-    if (!play(flags, host)) return EXIT_SUCCESS;
+    if (!play(flags, host) || quitWaiting()) return EXIT_SUCCESS;
     host::relaunch(argv);
     fmt::print(stderr, "Cannot restart: start the game again.\n");
   } catch (const std::runtime_error& error) {
