@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "app/game.h"
 #include "core/build_settings.h"
@@ -29,13 +31,30 @@ std::filesystem::path usualHome() {
   return std::filesystem::path(home ? home : ".") / ".local/share/kingdoms";
 }
 
+// Any number is a channel; these behave in some way of their own.
+constexpr std::string_view kChannels = R"(Channels (--channel N):
+  0 to 10  the host signs the player in by itself, and the channel decides what else it is told:
+    0      the back key leaves the game, on every screen
+    1      tips are drawn on the screen, and the hub links to the channel's page
+    2      the host closes the game; the account switch has captions of its own
+    3      the logo stays longer
+    4      the host is told the user id that the zone gave
+    5      accounts are switched through a second method of the host
+    7      the default: the host vouches for --account, and is told the id and key of the account server
+    8      the host is called during the logo, and closes the game
+    9, 10  the account switch clicks before it calls the host
+  12       the player types an account and a password
+  20       likewise, and the one zone is entered without a list
+  100      the test channel: a default account, any zone, even during maintenance
+Any other number signs in at the enter button, through the host.)";
+
 void declare(CLI::App& parser, Flags& flags) {
   const CLI::Range port(1, 65535);
   parser.option_defaults()->always_capture_default()->take_last();
   parser.add_option("--server", flags.build.host, "The host of the update and account servers");
   parser.add_option("--http-port", flags.build.httpPort, "The update server's port")->check(port);
   parser.add_option("--account-port", flags.build.accountPort, "The account server's port")->check(port);
-  parser.add_option("--channel", flags.build.channel, "The distribution channel");
+  parser.add_option("--channel", flags.build.channel, "The distribution channel (see below)");
   parser.add_option("--account", flags.account, "The account that the desktop signs in");
   parser.add_option("--home", flags.game.home, "The folder for settings and downloads");
   parser.add_option("--resources", flags.game.resources, "The folder of the packaged resources");
@@ -99,6 +118,7 @@ int run(int argc, char** argv, host::Host* host) {
   flags.game.seed = std::random_device()();
   CLI::App parser("A strategy and collection game of the Three Kingdoms.");
   declare(parser, flags);
+  parser.footer(std::string(kChannels));
   releaseQuits();  // held by the run that started this one
   CLI11_PARSE(parser, argc, argv);
   core::configure(flags.build);
