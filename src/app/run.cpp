@@ -119,7 +119,7 @@ int run(int argc, char** argv, host::Host* host) {
   CLI::App parser("A strategy and collection game of the Three Kingdoms.");
   declare(parser, flags);
   parser.footer(std::string(kChannels));
-  releaseQuits();  // held by the run that started this one
+  if (!host) releaseQuits();  // held by the run that started this one; a host of the caller's keeps its own
   CLI11_PARSE(parser, argc, argv);
   core::configure(flags.build);
 
