@@ -65,8 +65,9 @@ class Zone {
   }
 
   void send(std::span<const uint8_t> bytes) {
-    if (peer_ >= 0 && !bytes.empty()) [[maybe_unused]]
-      const ssize_t sent = write(peer_, bytes.data(), bytes.size());
+    // What does not go is lost, as on a real line; the client may have hung up.
+    if (peer_ >= 0 && !bytes.empty())
+      static_cast<void>(::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
   }
 
   void hangUp() {
