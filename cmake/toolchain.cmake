@@ -23,6 +23,11 @@ if(KINGDOMS_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+if(KINGDOMS_FUZZ)
+  # Every layer reports its coverage to libFuzzer; only the targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.

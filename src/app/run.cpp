@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "app/game.h"
 #include "core/build_settings.h"
@@ -28,13 +31,30 @@ std::filesystem::path usualHome() {
   return std::filesystem::path(home ? home : ".") / ".local/share/kingdoms";
 }
 
+// Any number is a channel; these behave in some way of their own.
+constexpr std::string_view kChannels = R"(Channels (--channel N):
+  0 to 10  the host signs the player in by itself, and the channel decides what else it is told:
+    0      the back key leaves the game, on every screen
+    1      tips are drawn on the screen, and the hub links to the channel's page
+    2      the host closes the game; the account switch has captions of its own
+    3      the logo stays longer
+    4      the host is told the user id that the zone gave
+    5      accounts are switched through a second method of the host
+    7      the default: the host vouches for --account, and is told the id and key of the account server
+    8      the host is called during the logo, and closes the game
+    9, 10  the account switch clicks before it calls the host
+  12       the player types an account and a password
+  20       likewise, and the one zone is entered without a list
+  100      the test channel: a default account, any zone, even during maintenance
+Any other number signs in at the enter button, through the host.)";
+
 void declare(CLI::App& parser, Flags& flags) {
   const CLI::Range port(1, 65535);
   parser.option_defaults()->always_capture_default()->take_last();
   parser.add_option("--server", flags.build.host, "The host of the update and account servers");
   parser.add_option("--http-port", flags.build.httpPort, "The update server's port")->check(port);
   parser.add_option("--account-port", flags.build.accountPort, "The account server's port")->check(port);
-  parser.add_option("--channel", flags.build.channel, "The distribution channel");
+  parser.add_option("--channel", flags.build.channel, "The distribution channel (see below)");
   parser.add_option("--account", flags.account, "The account that the desktop signs in");
   parser.add_option("--home", flags.game.home, "The folder for settings and downloads");
   parser.add_option("--resources", flags.game.resources, "The folder of the packaged resources");
@@ -42,7 +62,33 @@ void declare(CLI::App& parser, Flags& flags) {
       ->default_str("random");
 }
 
-// True if the game is to be started again.
+// A quit that comes while the game is about to start again must still end it. From the last look for a quit
+// until the program is replaced, SIGINT and SIGTERM wait; one that came meanwhile ends the program then, or
+// the new one as soon as it lets them through again.
+void holdQuits() {
+  sigset_t quits;
+  sigemptyset(&quits);
+  sigaddset(&quits, SIGINT);
+  sigaddset(&quits, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &quits, nullptr);
+}
+
+void releaseQuits() {
+  sigset_t quits;
+  sigemptyset(&quits);
+  sigaddset(&quits, SIGINT);
+  sigaddset(&quits, SIGTERM);
+  pthread_sigmask(SIG_UNBLOCK, &quits, nullptr);
+}
+
+bool quitWaiting() {
+  sigset_t waiting;
+  sigemptyset(&waiting);
+  return sigpending(&waiting) == 0 &&
+         (sigismember(&waiting, SIGINT) == 1 || sigismember(&waiting, SIGTERM) == 1);
+}
+
+// True if the game is to be started again, and no quit came.
 bool play(const Flags& flags, host::Host* given_host) {
   if (!std::filesystem::is_directory(flags.game.resources)) {
     throw std::runtime_error("No resources in " + flags.game.resources.string() +
@@ -59,7 +105,9 @@ bool play(const Flags& flags, host::Host* given_host) {
   Game game(window.renderer(), given_host ? *given_host : desktop, flags.game);
   game.launch();
   window.run(game.director(), [&](bool in_background) { game.setInBackground(in_background); });
-  return restart;
+  if (!restart) return false;
+  holdQuits();
+  return !window.quitAsked();
 }
 
 }  // namespace
@@ -70,11 +118,13 @@ int run(int argc, char** argv, host::Host* host) {
   flags.game.seed = std::random_device()();
   CLI::App parser("A strategy and collection game of the Three Kingdoms.");
   declare(parser, flags);
+  parser.footer(std::string(kChannels));
+  if (!host) releaseQuits();  // held by the run that started this one; a host of the caller's keeps its own
   CLI11_PARSE(parser, argc, argv);
   core::configure(flags.build);
 
   try {
-    if (!play(flags, host)) return EXIT_SUCCESS;
+    if (!play(flags, host) || quitWaiting()) return EXIT_SUCCESS;
     host::relaunch(argv);
     fmt::print(stderr, "Cannot restart: start the game again.\n");
   } catch (const std::runtime_error& error) {

@@ -37,11 +37,20 @@ InputBox::InputBox(InputOptions options)
 bool InputBox::multiline() const { return size().height >= static_cast<float>(3 * options_.font_size); }
 
 void InputBox::setText(std::string_view text) {
+  // A masked box builds its text where it will stay, so no copy of a password is left behind.
   std::string kept;
+  const SecretText source = options_.masked ? SecretText(text) : SecretText();
+  if (options_.masked) text = source.view();  // it may be a view of `secret_`
+  secret_.clear();
   int count = 0;
   for (const std::string_view character : characters(text)) {
     const bool control = static_cast<unsigned char>(character[0]) < ' ' || character == "\x7F";
-    if (!control && (options_.limit == 0 || ++count <= options_.limit)) kept += character;
+    if (control || (options_.limit != 0 && ++count > options_.limit)) continue;
+    if (options_.masked) {
+      secret_.append(character);
+    } else {
+      kept += character;
+    }
   }
   text_ = kept;
   layOut();
@@ -53,8 +62,9 @@ void InputBox::setPlaceholder(std::string_view placeholder) {
 }
 
 void InputBox::layOut() {
-  const std::string typed = text_ + composition_;
-  const std::string shown = options_.masked ? std::string(characters(typed).size(), '*') : typed;
+  const std::string shown =
+      options_.masked ? std::string(characters(secret_.view()).size() + characters(composition_).size(), '*')
+                      : text_ + composition_;
   label_.setText(shown.empty() ? options_.placeholder : shown);
   label_.setColor(shown.empty() ? kPlaceholderColor : options_.color);
 
@@ -89,13 +99,26 @@ void InputBox::blur() {
 }
 
 void InputBox::edit(std::string_view text) {
-  const std::string before = text_;
   composition_.clear();
-  setText(text);
-  if (text_ != before) notify(options_.changed);
+  bool changed = false;
+  if (options_.masked) {
+    const SecretText before = secret_;
+    setText(text);
+    changed = secret_ != before;
+  } else {
+    const std::string before = text_;
+    setText(text);
+    changed = text_ != before;
+  }
+  if (changed) notify(options_.changed);
 }
 
-void InputBox::type(std::string_view text) { edit(text_ + std::string(text)); }
+void InputBox::type(std::string_view text) {
+  if (!options_.masked) return edit(text_ + std::string(text));
+  SecretText joined = secret_;
+  joined.append(text);
+  edit(joined.view());
+}
 
 void InputBox::compose(std::string_view text) {
   composition_ = text;
@@ -103,8 +126,9 @@ void InputBox::compose(std::string_view text) {
 }
 
 void InputBox::backspace() {
-  if (text_.empty() || !composition_.empty()) return;
-  edit(text_.substr(0, text_.size() - characters(text_).back().size()));
+  if (typed().empty() || !composition_.empty()) return;
+  const SecretText shorter(typed().substr(0, typed().size() - characters(typed()).back().size()));
+  edit(shorter.view());
 }
 
 void InputBox::enter() {

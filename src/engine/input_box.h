@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/label.h"
+#include "engine/secret_text.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -30,7 +31,9 @@ class InputBox : public NineSlice {
  public:
   explicit InputBox(InputOptions options);
 
+  // A masked box keeps its text in `secret()` alone, and its `text()` is always empty.
   const std::string& text() const { return text_; }
+  const SecretText& secret() const { return secret_; }
   void setText(std::string_view text);
   void setPlaceholder(std::string_view placeholder);
 
@@ -51,11 +54,13 @@ class InputBox : public NineSlice {
 
  private:
   bool multiline() const;
+  std::string_view typed() const { return options_.masked ? secret_.view() : std::string_view(text_); }
   void edit(std::string_view text);
   void layOut();
 
   InputOptions options_;
   std::string text_;
+  SecretText secret_;
   std::string composition_;
   Node& window_;
   Label& label_;

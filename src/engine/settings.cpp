@@ -49,10 +49,16 @@ bool replaceFile(const fs::path& file, std::string_view bytes) {
 
 Settings::Settings(fs::path file) : file_(std::move(file)) {
   std::error_code error;
-  if (!fs::is_regular_file(file_, error) || load()) return;
+  const fs::file_status status = fs::status(file_, error);
+  if (!fs::exists(status) || (fs::is_regular_file(status) && load())) return;
+  // Anything else in its place (a folder, a device, a pipe) would be read or replaced never.
   values_.clear();
   const std::string aside = file_.string() + ".corrupt";
   fs::rename(file_, aside, error);
+  if (error) {
+    fs::remove_all(aside, error);
+    fs::rename(file_, aside, error);
+  }
   fmt::print(stderr, "The settings cannot be read, so the defaults are used; see {}\n", aside);
 }
 

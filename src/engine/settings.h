@@ -11,7 +11,8 @@ namespace engine {
 
 class Settings {
  public:
-  // A corrupt file is renamed to `<file>.corrupt`, and every key then gives its fallback.
+  // A corrupt file, or anything but a regular file, is renamed to `<file>.corrupt`, and every key then gives
+  // its fallback.
   explicit Settings(std::filesystem::path file);
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;

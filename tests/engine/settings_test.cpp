@@ -43,6 +43,24 @@ TEST(Settings, ACorruptFileIsSetAside) {
   }
 }
 
+// A folder in its place used to be neither read nor replaced, so nothing could ever be saved.
+TEST(Settings, AnythingButARegularFileIsSetAsideAndTheNextFlushWorks) {
+  const support::ScratchFolder home;
+  fs::create_directories(home / "settings.json/inside");
+  home.write("settings.json.corrupt/older", "x");
+  Settings settings(home / "settings.json");
+  EXPECT_EQ(settings.getInt("a", 7), 7);
+  EXPECT_TRUE(fs::is_directory(home / "settings.json.corrupt/inside"));
+  settings.setInt("a", 2);
+  EXPECT_TRUE(settings.flush());
+  EXPECT_EQ(Settings(home / "settings.json").getInt("a"), 2);
+
+  fs::remove(home / "settings.json");
+  fs::create_symlink("/dev/zero", home / "settings.json");
+  EXPECT_EQ(Settings(home / "settings.json").getInt("a", 7), 7);
+  EXPECT_TRUE(fs::is_symlink(home / "settings.json.corrupt"));
+}
+
 TEST(Settings, TheFileIsReplacedAndNeverWrittenInPlace) {
   const support::ScratchFolder home;
   home.write("settings.json", R"({"a": 1})");

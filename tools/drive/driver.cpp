@@ -66,7 +66,7 @@ std::unique_ptr<practice::Server> serverFor(const Options& options) {
   if (options.zone.empty()) {
     server = std::make_unique<practice::Server>(practice::Options{.seed = options.seed});
     settings.httpPort = server->ports().http;
-    settings.accountPort = server->ports().account;
+    settings.accountPort = options.account_port ? options.account_port : server->ports().account;
     if (options.prepare) options.prepare(*server);
   }
   if (!core::configure(settings)) throw std::runtime_error("a process can run only one driver");

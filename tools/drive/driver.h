@@ -27,6 +27,9 @@ struct Options {
   int channel = 7;
   uint32_t seed = 1;
   std::filesystem::path home;  // a temporary folder if empty
+  // An account server of the caller's, on loopback, to which the client goes instead of the practice
+  // server's.
+  int account_port = 0;
   // Arranges the practice server before the client first speaks to it.
   std::function<void(practice::Server&)> prepare;
 };

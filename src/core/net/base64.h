@@ -8,6 +8,9 @@
 
 namespace core {
 
+// How many bytes of text `savapassword_data` makes of so many bytes.
+constexpr size_t base64Size(size_t bytes) { return (bytes + 2) / 3 * 4; }
+
 // Appends the text for `bytes`, padded to a multiple of four characters.
 void savapassword_data(std::span<const uint8_t> bytes, std::vector<uint8_t>& text);
 

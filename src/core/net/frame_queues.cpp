@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/secret_text.h"
+
 namespace core {
 namespace {
 
@@ -33,6 +35,7 @@ void Outbox::sent(size_t count) {
   sent_ += count;
   const size_t done = wholeFrames(std::span(frames_).first(sent_));
   frames_.erase(frames_.begin(), frames_.begin() + static_cast<ptrdiff_t>(done));
+  engine::wipe(frames_.data() + frames_.size(), frames_.capacity() - frames_.size());
   sent_ -= done;
 }
 
@@ -42,6 +45,7 @@ void Outbox::dropBrokenFrame() {
 
 void Outbox::clear() {
   frames_.clear();
+  engine::wipe(frames_.data(), frames_.capacity());
   sent_ = 0;
 }
 

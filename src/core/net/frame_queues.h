@@ -39,6 +39,10 @@ class Outbox {
  public:
   static constexpr size_t kCapacity = 2048;
 
+  // Room for the whole queue at once, so that a frame is never copied on its way; what has gone is wiped,
+  // as it may have held a password.
+  Outbox() { frames_.reserve(kCapacity); }
+
   bool fits(std::span<const uint8_t> frame) const { return unsent().size() + frame.size() <= kCapacity; }
   void add(std::span<const uint8_t> frame) { frames_.insert(frames_.end(), frame.begin(), frame.end()); }
 

@@ -4,14 +4,17 @@
 
 #include "core/net/base64.h"
 #include "core/protocol/wire.h"
+#include "engine/secret_text.h"
 
 namespace core {
 
 void appendFrame(std::vector<uint8_t>& stream, std::span<const uint8_t> body, Coding coding) {
   if (coding == Coding::Base64) {
     std::vector<uint8_t> text;
+    text.reserve(base64Size(body.size()));
     savapassword_data(body, text);
-    return appendFrame(stream, text, Coding::Plain);
+    appendFrame(stream, text, Coding::Plain);
+    return engine::wipe(text.data(), text.capacity());
   }
   wire::Writer{stream}(static_cast<uint32_t>(body.size()));
   stream.insert(stream.end(), body.begin(), body.end());

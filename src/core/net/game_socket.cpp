@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/build_settings.h"
+#include "core/net/base64.h"
 #include "core/state/connection.h"
+#include "engine/secret_text.h"
 
 namespace core {
 namespace {
@@ -53,14 +55,15 @@ void CGameSocket::Destroy() {
 
 bool CGameSocket::SendMsg(std::span<const uint8_t> body, bool encode) {
   if (body.empty() || isClosed()) return false;
+  // The frame may carry a password, so it is made without growing and wiped once it is queued.
   std::vector<uint8_t> frame;
+  frame.reserve(kLengthWord + base64Size(body.size()));
   appendFrame(frame, body, encode ? currentCoding() : Coding::Plain);
-  if (!outbox_.fits(frame) && !(Flush() && outbox_.fits(frame))) {
-    Destroy();
-    return false;
-  }
-  outbox_.add(frame);
-  return true;
+  const bool fits = outbox_.fits(frame) || (Flush() && outbox_.fits(frame));
+  if (fits) outbox_.add(frame);
+  engine::wipe(frame.data(), frame.capacity());
+  if (!fits) Destroy();
+  return fits;
 }
 
 bool CGameSocket::Flush() {

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/input_box.h"
 #include "engine/sdl/handle.h"
+#include "engine/secret_text.h"
 
 namespace engine::sdl {
 namespace {
@@ -60,12 +61,19 @@ class Window::Loop {
 
   Renderer& renderer() { return *renderer_; }
 
+  bool quitAsked() { return quit_ || SDL_QuitRequested(); }
+
   void run(Director& director, const std::function<void(bool)>& on_background) {
     Clock::time_point due = Clock::now();
     while (!director.ended()) {
       const bool was_minimised = minimised_;
       if (minimised_) SDL_WaitEvent(nullptr);
-      for (SDL_Event event; SDL_PollEvent(&event);) handle(event, director);
+      for (SDL_Event event; SDL_PollEvent(&event);) {
+        handle(event, director);
+        wipe(&event, sizeof event);  // typed text may be a password
+      }
+      // A quit is not followed by another step, whose screen might still ask for a restart.
+      if (director.ended()) break;
       if (minimised_ != was_minimised) on_background(minimised_);
       if (minimised_) continue;
 
@@ -83,7 +91,7 @@ class Window::Loop {
  private:
   void handle(const SDL_Event& event, Director& director) {
     switch (event.type) {
-      case SDL_QUIT: return director.end();
+      case SDL_QUIT: quit_ = true; return director.end();
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET: return director.rebuildTextures();
       case SDL_WINDOWEVENT:
@@ -153,6 +161,7 @@ class Window::Loop {
   std::unique_ptr<Renderer> renderer_;
   const InputBox* focus_ = nullptr;  // only compared
   bool minimised_ = false;
+  bool quit_ = false;
 };
 
 Window::Window(const std::string& title) : loop_(std::make_unique<Loop>(title)) {}
@@ -163,5 +172,7 @@ Renderer& Window::renderer() { return loop_->renderer(); }
 void Window::run(Director& director, const std::function<void(bool)>& on_background) {
   loop_->run(director, on_background);
 }
+
+bool Window::quitAsked() { return loop_->quitAsked(); }
 
 }  // namespace engine::sdl

@@ -25,6 +25,10 @@ class Window {
   // background: nothing is stepped or drawn.
   void run(Director& director, const std::function<void(bool in_background)>& on_background);
 
+  // Whether the player closed the window, or the program was told to end (SIGINT, SIGTERM), by now: also
+  // what came after the frame loop's last look.
+  bool quitAsked();
+
  private:
   class Loop;
 

@@ -38,7 +38,7 @@ Account account() {
 
 void setAccount(const Account& account) {
   settings().setString(kAccountKey, account.name);
-  settings().setString(kPasswordKey, core::protect(account.password, keyFile()));
+  settings().setString(kPasswordKey, core::protect(account.password.view(), keyFile()));
   settings().flush();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/state/settings.h"
+#include "engine/secret_text.h"
 
 namespace screens::entry::stored {
 
@@ -26,10 +27,10 @@ void loadSwitches();
 
 struct Account {
   std::string name;
-  std::string password;
+  engine::SecretText password;
 };
 
-// The one last typed. Its password is stored encrypted.
+// The one last typed. Its password is stored encrypted, and is clear only in guarded memory.
 Account account();
 void setAccount(const Account& account);
 

@@ -3,11 +3,13 @@
 #include "core/rules/teaching.h"
 #include "core/state/handover.h"
 #include "practice_server/zone.h"
+#include "screens/army/formation/board.h"
 #include "support/journey.h"
 
 namespace {
 
 using engine::Point;
+using screens::army::Board;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -96,9 +98,25 @@ TEST_F(Formation, TheDefenceCampOpensAtLevelTwenty) {
   EXPECT_TRUE(shows("Button/zhenying2.png"));
 }
 
+// The first build masks no attack slot: an empty one shows a placeholder general and the empty equipment
+// slots, and only a later answer about it shows what to do.
 TEST_F(Formation, FillsAnEmptyAttackSlotThatItOpensOn) {
   state::choosehero = 4;
   open();
+  EXPECT_FALSE(shows("将领栏为空,\n请尽快上阵将领!"));
+  EXPECT_FALSE(shows("Background/army_notice.png"));
+  EXPECT_FALSE(shows("Button/shangzhenjiangling.png"));
+  EXPECT_TRUE(shows("Thing/5d.png"));
+  EXPECT_TRUE(shows(core::Good(Board::kPlaceholderGeneral).largePicture()));
+  for (const std::string_view icon : {"Handbook/wf.png", "Handbook/zq.png", "Handbook/sp.png"})
+    EXPECT_TRUE(shows(icon)) << icon;
+  EXPECT_EQ(std::ranges::count(game().peek().texts, "点击装备", &drive::Seen::what),
+            6);  // each with its shadow
+  EXPECT_EQ(state::s_he_pos_id, Board::kPlaceholderPost);
+  shot("formation-first-empty");
+
+  tap(slot(3));
+  tap(slot(4));
   EXPECT_TRUE(shows("将领栏为空,\n请尽快上阵将领!"));
   EXPECT_FALSE(shows("Thing/5d.png"));
   shot("formation-empty");

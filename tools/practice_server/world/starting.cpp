@@ -103,7 +103,7 @@ void fillBag(Lord& lord, Quartermaster& quartermaster) {
 
 // A message of every kind, the oldest first.
 void fillMessageBox(Lord& lord) {
-  using enum Message::Kind;
+  using enum core::MessageKind;
   static constexpr struct {
     Message::Kind kind;
     int rival;

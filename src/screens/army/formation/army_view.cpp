@@ -58,12 +58,14 @@ void ArmyView::myUpdate() {
 void ArmyView::takeFormation() {
   if (board_) {
     play(sound::kPage);
-  } else {
-    initmarquee(kMarqueeZ);
-    if (state::isteach) beginLesson();
+    readSeat();
+    return redraw();
   }
+  initmarquee(kMarqueeZ);
+  if (state::isteach) beginLesson();
   readSeat();
-  redraw();
+  if (selection_.empty()) state::s_he_pos_id = Board::kPlaceholderPost;
+  redraw(Board::Build::First);
 }
 
 void ArmyView::takePlacement() {
@@ -103,10 +105,10 @@ void ArmyView::readSeat() {
     selection_.seatopen = core::openDeputySeats(state::s_lv, state::s_sharp, state::s_slv);
 }
 
-void ArmyView::redraw() {
+void ArmyView::redraw(Board::Build build) {
   resources_.refresh();
   board_.remove();
-  board_ = add<Board>({0, 0, kBoardZ}, selection_, [this](Remedy remedy) { remedyPressed(remedy); });
+  board_ = add<Board>({0, 0, kBoardZ}, selection_, build, [this](Remedy remedy) { remedyPressed(remedy); });
 }
 
 // The board's button would otherwise take touches through a panel.

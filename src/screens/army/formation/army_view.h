@@ -38,7 +38,7 @@ class ArmyView : public Screen {
   void takeEquipping();
   void takeConferring();
   void readSeat();
-  void redraw();
+  void redraw(Board::Build build = Board::Build::Redraw);
   bool panelOpen() const { return card_ || postmenu_ || pack_; }
   void guardBoard();
 

@@ -40,16 +40,19 @@ int& equipmentStars(int equipslot) {
   return equipslot == 1 ? state::friendc_horse_slv : state::friendc_jewel_slv;
 }
 
-Board::Board(const Selection& selection, std::function<void(Remedy)> remedy_pressed) {
+Board::Board(const Selection& selection, Build build, std::function<void(Remedy)> remedy_pressed) {
   formation::addStrips(*this);
   camp_tab_ = add<formation::CampTab>({}, selection.camp());
   addAtlas(state::troops, font::kTroops, {407, 674, 0, anchor::kCentre});
   addRows(selection);
   if (selection.mainGeneral() != 0) addMainGeneral(core::Good(selection.mainGeneral()));
-  if (selection.empty()) {
-    addVacancy(selection, std::move(remedy_pressed));
+  const bool unmasked = build == Build::First && selection.camp() == formation::Camp::Attack;
+  if (!selection.empty()) {
+    addDetails(selection.general());
+  } else if (unmasked) {
+    addDetails(kPlaceholderGeneral);
   } else {
-    addDetails(selection);
+    addVacancy(selection, std::move(remedy_pressed));
   }
 }
 
@@ -76,8 +79,8 @@ void Board::addMainGeneral(const core::Good& general) {
            {.size = 18, .color = kBlack, .align = Align::Right}, {460, 502, 0, anchor::kTopRight});
 }
 
-void Board::addDetails(const Selection& selection) {
-  add<UnitSheet>({141, 227}, selectedGeneral(selection.general()), UnitSheet::kTroughInFormation);
+void Board::addDetails(int32_t general) {
+  add<UnitSheet>({141, 227}, selectedGeneral(general), UnitSheet::kTroughInFormation);
   std::array<formation::Occupant, formation::kEquipmentSlots> pieces;
   for (int k = 0; k < formation::kEquipmentSlots; ++k)
     pieces[k] = {state::army_equip_id[k], equipmentStars(k)};

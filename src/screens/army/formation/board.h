@@ -18,14 +18,20 @@ int& equipmentStars(int equipslot);
 // button's.
 class Board : public Menu {
  public:
-  Board(const Selection& selection, std::function<void(Remedy)> remedy_pressed);
+  // The first build masks only the defence camp: an empty attack slot shows a placeholder general, and
+  // empty equipment slots, until the next redraw.
+  enum class Build { First, Redraw };
+  static constexpr int32_t kPlaceholderGeneral = 22320211;
+  static constexpr int kPlaceholderPost = 1701;
+
+  Board(const Selection& selection, Build build, std::function<void(Remedy)> remedy_pressed);
 
   void lightCamp(formation::Camp camp) { camp_tab_->light(camp); }
 
  private:
   void addRows(const Selection& selection);
   void addMainGeneral(const core::Good& general);
-  void addDetails(const Selection& selection);
+  void addDetails(int32_t general);
   void addVacancy(const Selection& selection, std::function<void(Remedy)> remedy_pressed);
 
   Ref<formation::CampTab> camp_tab_;

@@ -43,10 +43,11 @@ void writeList(std::span<const Listed> list) {
 
 // Gives those that are wanted. The others end up behind them, in reverse.
 std::span<Listed> moveToFront(std::vector<Listed>& list, auto wanted) {
+  // Not the ranges form, whose subrange clang 14 cannot take from this standard library.
   const auto others =
-      std::ranges::stable_partition(list, wanted, [](const Listed& e) { return e.good.id(); });
-  std::ranges::reverse(others);
-  return {list.begin(), others.begin()};
+      std::stable_partition(list.begin(), list.end(), [&](const Listed& e) { return wanted(e.good.id()); });
+  std::reverse(others, list.end());
+  return {list.begin(), others};
 }
 
 // Smaller comes first.

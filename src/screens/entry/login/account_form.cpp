@@ -36,7 +36,7 @@ AccountForm::AccountForm(Screen& screen, Submits submits) : screen_(screen), sub
 
   const stored::Account last = stored::account();
   accountBox.setText(last.name);
-  passwordBox.setText(last.password);
+  passwordBox.setText(last.password.view());
   setMode(Mode::Login);
 }
 
@@ -77,16 +77,19 @@ void AccountForm::showResult(Result result) {
 
 void AccountForm::DengLuIsPressed() {
   if (accountBox.text().empty()) return showtip("请输入帐号");
-  if (passwordBox.text().empty()) return showtip("请输入密码");
-  if (formMode == Mode::Login) return submits_.login({accountBox.text(), passwordBox.text()});
+  if (passwordBox.secret().empty()) return showtip("请输入密码");
+  if (formMode == Mode::Login) return submits_.login({accountBox.text(), passwordBox.secret()});
 
   if (mailBox.text().empty()) return showtip("请输入邮箱");
   if (!holdsMailAddress(mailBox.text())) return showtip("邮箱账号不合法");
   using Action = request::ManageAccount::Action;
-  submits_.change({.action = formMode == Mode::Register ? Action::Register : Action::ChangePassword,
-                   .mail = mailBox.text(),
-                   .account = accountBox.text(),
-                   .password = passwordBox.text()});
+  request::ManageAccount change{
+      .action = formMode == Mode::Register ? Action::Register : Action::ChangePassword,
+      .mail = mailBox.text(),
+      .account = accountBox.text(),
+      .password = passwordBox.secret().view()};
+  submits_.change(change);
+  engine::wipe(&change, sizeof change);
 }
 
 void AccountForm::ZhuCeIsPressed() { setMode(Mode::Register); }

@@ -62,7 +62,8 @@ void EnterGame::logIn(const stored::Account& account) {
 void EnterGame::changeAccount(const request::ManageAccount& change) {
   // The server may have hung up while the player was typing.
   if (!accountServer().Check()) accountServer().Create(CGameSocket::Target::AccountServer);
-  if (!core::sendNow(change, accountServer())) return refuse(kNetworkError);
+  request::ManageAccount sent = change;
+  if (!core::sendSecretNow(sent, accountServer())) return refuse(kNetworkError);
   begin(Step::AwaitAccountChange);
 }
 
@@ -116,7 +117,7 @@ void EnterGame::awaitSignIn() {
   }
   const std::optional<std::string> sdkToken = host::startUserCenter3();
   if (!sdkToken || !isReady(*sdkToken)) return;
-  account_ = {*sdkUid, *sdkToken};
+  account_ = {*sdkUid, std::string_view(*sdkToken)};
   step_ = Step::Connect;
   status_->setText("登陆成功");
 }
@@ -125,7 +126,8 @@ void EnterGame::askZones() {
   status_->setText(core::_TERRACE() == Channel::SingleZone ? kConnecting : "正在获取服务器列表");
   if (!reachesAccountServer()) return;
   step_ = Step::AwaitZones;
-  core::sendNow(request::ZoneList{account_.name, account_.password, core::_TERRACE()}, accountServer());
+  request::ZoneList ask{account_.name, account_.password.view(), core::_TERRACE()};
+  core::sendSecretNow(ask, accountServer());
 }
 
 void EnterGame::onZones(const reply::ZoneList& zones) {
@@ -139,9 +141,9 @@ void EnterGame::onZones(const reply::ZoneList& zones) {
   enterMenu->hide();
   add<ZoneBoard>({0, 0, 50}, zones_);
   if (core::_TERRACE() == Channel::Standard) {
-    account_ = {zones.userId.text(), zones.key.text()};
+    account_ = {zones.userId.text(), std::string_view(zones.key.text())};
     host::user_uid(account_.name);
-    host::user_key(account_.password);
+    host::user_key(account_.password.view());
     host::executeZev();
   }
 }
@@ -178,7 +180,8 @@ bool EnterGame::enterZone(int zone) {
   if (!server.Create(CGameSocket::Target::Stored) || !server.Check()) return false;
 
   state::useruid = account_.name;
-  core::sendNow(request::ZoneLogin{account_.name, account_.password, core::_TERRACE(), state::keyfrom});
+  request::ZoneLogin login{account_.name, account_.password.view(), core::_TERRACE(), state::keyfrom};
+  core::sendSecretNow(login);
   setBusy(true);
   status_->setText("正在验证用户信息");
   return true;

@@ -7,7 +7,7 @@
 namespace screens::social {
 namespace {
 
-using enum RankingType;
+using enum request::Ranking::Type;
 
 struct Look {
   std::string_view lit_tab;
