@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +49,15 @@ class Cover {
       if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) points_[at] = true;
     }
   }
+  // Without the rows of which it takes `least` points or more.
+  Cover outsideRowsTaken(int least) const {
+    Cover rest = *this;
+    for (size_t row = 0; width_ && row < points_.size() / width_; ++row) {
+      const auto first = rest.points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      if (std::count(first, first + width_, true) >= least) std::fill(first, first + width_, false);
+    }
+    return rest;
+  }
   // How many points of the box it takes, leaving out those within `spare` of `centre`.
   int within(const Box& box, Point centre = {}, float spare = 0) const {
     int count = 0;
@@ -72,7 +83,16 @@ struct Thing {
   Box box;
   int order = 0;  // of drawing
   const engine::Node* parent = nullptr;
+  bool ground = false;  // a button's ground, which its caption speaks for, or a frame
 };
+
+constexpr int kWide = 480;
+
+bool isGround(std::string_view picture, const Box& box) {
+  const std::string_view name = picture.substr(picture.find('/') + 1);
+  const bool plain = name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
+  return plain || box.area() > 160 * 160;
+}
 
 class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
  protected:
@@ -133,7 +153,8 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
         if (sprite->picture() == "Thing/newteach.png") {
           guide = sprite, guide_order = order;
         } else if (sprite->picture().starts_with("Button/")) {
-          things.push_back({sprite->picture(), boxOf(rect), order, node.parent()});
+          const Box box = boxOf(rect);
+          things.push_back({sprite->picture(), box, order, node.parent(), isGround(sprite->picture(), box)});
         }
       }
       if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->text().empty())
@@ -157,7 +178,11 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       game().wait(0.25);
     }
 
-    const std::string where = fmt::format("faction {}, step {} on {}: ", GetParam(), last_step, screen());
+    // His plate is a panel like any other, and may lie over what a lesson does not ask for; the rest of
+    // his picture may lie over nothing.
+    const Cover by_figure = by_guide.outsideRowsTaken(kWide * 6 / 10);
+
+    const std::string where = fmt::format("faction {}, step {} on {}: ", GetParam(), state::newplayer_teach_step, screen());
     const Box fingertip{static_cast<int>(accepted.x) - 6, static_cast<int>(accepted.y) - 6,
                         static_cast<int>(accepted.x) + 6, static_cast<int>(accepted.y) + 6};
     if (by_guide.within(fingertip) > 0)
@@ -171,15 +196,16 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       const bool target = thing.box.contains(accepted);
       const int area = std::max(thing.box.area(), 1);
       if (guide && !words && thing.order < guide_order) {
-        const int covered = by_guide.within(thing.box);
+        const int covered = by_figure.within(thing.box);
         const bool behind = covered * 10 >= area * 9 && !target;
         if (!behind && covered > std::max(12, area / 30))
           ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" (" << covered << " of " << area
                         << " points)";
       }
-      if (hand && thing.order < hand_order) {
+      if (hand && thing.order < hand_order && !thing.ground) {
+        // Its finger lies on what it points at: enough of that stays in sight.
         const int covered = by_hand.within(thing.box, accepted, kFingertip);
-        if (covered > 8)
+        if (covered > (target ? area / 4 : 8))
           ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" (" << covered << " of " << area
                         << " points)";
       }

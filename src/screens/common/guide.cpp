@@ -1,18 +1,94 @@
 #include "screens/common/guide.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 namespace screens {
+namespace {
+
+constexpr std::string_view kSwipe = "3";  // the hand that swipes across the screen keeps its way
+constexpr Seconds kLookAgain = 0.5;       // the screen may lay itself out after the pointer has come
+constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a thing to read or tap
+constexpr float kTextWeight = 3;          // words matter more than the pictures about them
+constexpr float kOffScreen = 0.1f;        // a hand partly off the screen hides nothing
+// The hand, from its fingertip: points along its finger and across its fist.
+constexpr float kAlong[] = {24, 38, 52, 66, 80};
+constexpr float kAcross[] = {-13, 0, 13};
+constexpr float kLeans[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+
+bool within(const Node* node, const Node* ancestor) {
+  for (; node; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void Guide::say(std::string_view words, float lift) {
   hush();
   speech_ = add({0, lift});
   speech_->addSprite("Thing/newteach.png", {240, 204});
   speech_->addLabel(words, {.size = 17, .align = Align::Left}, {24, 158, 0, anchor::kTopLeft});
+  quiet_.emplace();
+  if (pointer_) turnAway();
 }
 
 void Guide::point(std::string_view movement, Point at, float lean) {
   hidePointer();
   pointer_ = addArmature("xingshou", movement, {at, 1});
   pointer_->setRotation(lean);
+  if (movement == kSwipe) return;
+  preferred_lean_ = lean;
+  turnAway();
+  pointer_->every(kLookAgain, [this] { turnAway(); });
+}
+
+// The hand lies where it covers the least of the screen's texts and pictures, its own words among them;
+// of equals, the first of the leans that it prefers. A large picture is a ground: it covers what was drawn
+// before it, and is not itself a thing to read.
+void Guide::turnAway() {
+  struct Thing {
+    Rect box;
+    float weight;
+  };
+  Node* root = this;
+  while (root->parent()) root = root->parent();
+  std::vector<Thing> things;
+  root->walk({}, [&](Node& node, const Appearance& seen) {
+    if (seen.opacity <= 0 || within(&node, pointer_.get())) return;
+    const bool text = dynamic_cast<Label*>(&node) || dynamic_cast<AtlasLabel*>(&node);
+    if (!text && !dynamic_cast<Sprite*>(&node)) return;
+    const Rect box = seen.transform.bounds({{}, node.size()}).within(seen.clip);
+    if (box.empty()) return;
+    if (box.size.width * box.size.height <= kLargest) {
+      things.push_back({box, text ? kTextWeight : 1});
+    } else if (seen.opacity >= 1 && !within(&node, this)) {
+      std::erase_if(things, [&](const Thing& thing) { return thing.box.within(box) == thing.box; });
+    }
+  });
+  const Point tip = pointer_->bounds().centre();
+  const auto cost = [&](float lean) {
+    const float turn = lean * std::numbers::pi_v<float> / 180;
+    const Point along{std::sin(turn), std::cos(turn)};
+    const Point across{along.y, -along.x};
+    float covered = 0;
+    for (const float far : kAlong) {
+      for (const float side : kAcross) {
+        const Point point = tip + along * far + across * side;
+        if (!kWholeScreen.contains(point)) covered += kOffScreen;
+        for (const Thing& thing : things) covered += thing.box.contains(point) ? thing.weight : 0;
+      }
+    }
+    return covered;
+  };
+  float best = preferred_lean_;
+  float least = cost(best);
+  for (const float lean : kLeans) {
+    if (const float covered = cost(preferred_lean_ + lean); covered < least) best = preferred_lean_ + lean, least = covered;
+  }
+  if (pointer_->rotation() != best) pointer_->setRotation(best);
 }
 
 }  // namespace screens
