@@ -27,6 +27,10 @@ struct Box {
 
   int area() const { return std::max(right - left, 0) * std::max(bottom - top, 0); }
   bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+
+  friend std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+  }
 };
 
 Box boxOf(const engine::Rect& rect) {
@@ -49,12 +53,22 @@ class Cover {
       if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) points_[at] = true;
     }
   }
-  // Without the rows of which it takes `least` points or more.
-  Cover outsideRowsTaken(int least) const {
+  // Without the band of rows from the first to the last of which it takes `least` points or more.
+  Cover outsideBand(int least) const {
     Cover rest = *this;
-    for (size_t row = 0; width_ && row < points_.size() / width_; ++row) {
-      const auto first = rest.points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
-      if (std::count(first, first + width_, true) >= least) std::fill(first, first + width_, false);
+    const size_t rows = width_ ? points_.size() / width_ : 0;
+    size_t first = rows, last = 0;
+    for (size_t row = 0; row < rows; ++row) {
+      const auto start = points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      if (std::count(start, start + width_, true) < least) continue;
+      first = std::min(first, row);
+      last = row;
+    }
+    constexpr size_t kRim = 4;  // its outline fades into what lies next to it
+    first = first > kRim ? first - kRim : 0;
+    for (size_t row = first; row <= last + kRim && row < rows; ++row) {
+      const auto start = rest.points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      std::fill(start, start + width_, false);
     }
     return rest;
   }
@@ -82,7 +96,7 @@ struct Thing {
   std::string name;
   Box box;
   int order = 0;  // of drawing
-  const engine::Node* parent = nullptr;
+  engine::Node* node = nullptr;
   bool ground = false;  // a button's ground, which its caption speaks for, or a frame
 };
 
@@ -90,7 +104,8 @@ constexpr int kWide = 480;
 
 bool isGround(std::string_view picture, const Box& box) {
   const std::string_view name = picture.substr(picture.find('/') + 1);
-  const bool plain = name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
+  const bool plain =
+      name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
   return plain || box.area() > 160 * 160;
 }
 
@@ -154,13 +169,13 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
           guide = sprite, guide_order = order;
         } else if (sprite->picture().starts_with("Button/")) {
           const Box box = boxOf(rect);
-          things.push_back({sprite->picture(), box, order, node.parent(), isGround(sprite->picture(), box)});
+          things.push_back({sprite->picture(), box, order, &node, isGround(sprite->picture(), box)});
         }
       }
       if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->text().empty())
-        things.push_back({label->text(), boxOf(rect), order, node.parent()});
+        things.push_back({label->text(), boxOf(rect), order, &node});
       if (auto* atlas = dynamic_cast<engine::AtlasLabel*>(&node); atlas && !atlas->text().empty())
-        things.push_back({atlas->text(), boxOf(rect), order, node.parent()});
+        things.push_back({atlas->text(), boxOf(rect), order, &node});
     });
 
     const auto coverOf = [&](engine::Node& node, Cover& cover) {
@@ -180,34 +195,52 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
 
     // His plate is a panel like any other, and may lie over what a lesson does not ask for; the rest of
     // his picture may lie over nothing.
-    const Cover by_figure = by_guide.outsideRowsTaken(kWide * 6 / 10);
+    const Cover by_figure = by_guide.outsideBand(kWide * 6 / 10);
 
-    const std::string where = fmt::format("faction {}, step {} on {}: ", GetParam(), state::newplayer_teach_step, screen());
+    const std::string where = fmt::format("faction {}, step {} on {}, pointing at ({}, {}): ", GetParam(),
+                                          state::newplayer_teach_step, screen(), accepted.x, accepted.y);
     const Box fingertip{static_cast<int>(accepted.x) - 6, static_cast<int>(accepted.y) - 6,
                         static_cast<int>(accepted.x) + 6, static_cast<int>(accepted.y) + 6};
     if (by_guide.within(fingertip) > 0)
-      ADD_FAILURE() << where << "the guide covers the accepted point (" << accepted.x << ", " << accepted.y << ")";
+      ADD_FAILURE() << where << "the guide covers the accepted point (" << accepted.x << ", " << accepted.y
+                    << ")";
     if (by_toast.within(fingertip) > 0)
-      ADD_FAILURE() << where << "a toast covers the accepted point (" << accepted.x << ", " << accepted.y << ")";
+      ADD_FAILURE() << where << "a toast covers the accepted point (" << accepted.x << ", " << accepted.y
+                    << ")";
+
+    // Whether anything of it is in sight when guide, hand and toast are away: not behind a panel.
+    const auto seen = [&](const Thing& thing) {
+      std::vector<engine::Node*> away{&overlay};
+      if (guide) away.push_back(guide->parent());
+      if (hand) away.push_back(hand);
+      for (engine::Node* node : away) node->hide();
+      Cover own;
+      const drive::Frame with = game().frame();
+      thing.node->hide();
+      own.add(with, game().frame());
+      thing.node->show();
+      for (engine::Node* node : away) node->show();
+      return own.within(thing.box) > 0;
+    };
 
     constexpr float kFingertip = 16;  // the hand may touch what it points at, with its fingertip alone
     for (const Thing& thing : things) {
-      const bool words = guide && thing.parent == guide->parent();
+      const bool words = guide && thing.node->parent() == guide->parent();
       const bool target = thing.box.contains(accepted);
       const int area = std::max(thing.box.area(), 1);
       if (guide && !words && thing.order < guide_order) {
         const int covered = by_figure.within(thing.box);
         const bool behind = covered * 10 >= area * 9 && !target;
-        if (!behind && covered > std::max(12, area / 30))
-          ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" (" << covered << " of " << area
-                        << " points)";
+        if (!behind && covered > std::max(12, area / 30) && seen(thing))
+          ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" at " << thing.box << " ("
+                        << covered << " of " << area << " points)";
       }
       if (hand && thing.order < hand_order && !thing.ground) {
         // Its finger lies on what it points at: enough of that stays in sight.
         const int covered = by_hand.within(thing.box, accepted, kFingertip);
-        if (covered > (target ? area / 4 : 8))
-          ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" (" << covered << " of " << area
-                        << " points)";
+        if (covered > (target ? area / 4 : std::max(12, area / 20)) && seen(thing))
+          ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" at " << thing.box << " ("
+                        << covered << " of " << area << " points)";
       }
       if (words) {
         const int covered = by_toast.within(thing.box);

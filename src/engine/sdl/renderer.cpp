@@ -151,7 +151,8 @@ class SdlRenderer final : public Renderer {
     if (SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), output_.x * 4) != 0)
       return colors;
     colors.reserve(bytes.size() / 4);
-    for (size_t at = 0; at < bytes.size(); at += 4) colors.push_back({bytes[at], bytes[at + 1], bytes[at + 2]});
+    for (size_t at = 0; at < bytes.size(); at += 4)
+      colors.push_back({bytes[at], bytes[at + 1], bytes[at + 2]});
     return colors;
   }
 

@@ -8,20 +8,34 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kSwipe = "3";  // the hand that swipes across the screen keeps its way
-constexpr Seconds kLookAgain = 0.5;       // the screen may lay itself out after the pointer has come
+constexpr Seconds kLookAgain = 0.2;       // the screen may lay itself out after the pointer has come
 constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a thing to read or tap
-constexpr float kTextWeight = 3;          // words matter more than the pictures about them
+constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
+constexpr float kTextWeight = 10;         // words matter more than the pictures about them
 constexpr float kOffScreen = 0.1f;        // a hand partly off the screen hides nothing
-// The hand, from its fingertip: points along its finger and across its fist.
-constexpr float kAlong[] = {24, 38, 52, 66, 80};
-constexpr float kAcross[] = {-13, 0, 13};
-constexpr float kLeans[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+// The hand, from its fingertip: boxes along its finger and to its right, as drawn (finger, fist, cuff),
+// stretched by its stroke back along the finger.
+struct Part {
+  float near, far, left, right;
+};
+constexpr Part kHand[] = {{7, 48, -5, 5}, {34, 68, -7, 18}, {59, 79, -8, 19}};
+constexpr float kSpacing = 5;
+constexpr float kLeans[] = {0,   15,  -15,  30,  -30,  45,  -45,  60,  -60,  75,  -75,  90,
+                            -90, 105, -105, 120, -120, 135, -135, 150, -150, 165, -165, 180};
 
 bool within(const Node* node, const Node* ancestor) {
   for (; node; node = node->parent()) {
     if (node == ancestor) return true;
   }
   return false;
+}
+
+// The backgrounds of screens, panels and dialogs: what was drawn before the one under the target lies
+// behind the target's panel. Rows, bars and the dimming strips are smaller.
+bool isGround(const Node& node, const Rect& box) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  return sprite && sprite->picture().starts_with("Background/") && box.size.width >= kPanel.width &&
+         box.size.height >= kPanel.height;
 }
 
 }  // namespace
@@ -46,8 +60,8 @@ void Guide::point(std::string_view movement, Point at, float lean) {
 }
 
 // The hand lies where it covers the least of the screen's texts and pictures, its own words among them;
-// of equals, the first of the leans that it prefers. A large picture is a ground: it covers what was drawn
-// before it, and is not itself a thing to read.
+// of equals, the first of the leans that it prefers. A large picture is not a thing to read, and only
+// what lies on the target's own panel counts.
 void Guide::turnAway() {
   struct Thing {
     Rect box;
@@ -55,6 +69,7 @@ void Guide::turnAway() {
   };
   Node* root = this;
   while (root->parent()) root = root->parent();
+  const Point tip = pointer_->bounds().centre();
   std::vector<Thing> things;
   root->walk({}, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || within(&node, pointer_.get())) return;
@@ -64,21 +79,22 @@ void Guide::turnAway() {
     if (box.empty()) return;
     if (box.size.width * box.size.height <= kLargest) {
       things.push_back({box, text ? kTextWeight : 1});
-    } else if (seen.opacity >= 1 && !within(&node, this)) {
-      std::erase_if(things, [&](const Thing& thing) { return thing.box.within(box) == thing.box; });
+    } else if (isGround(node, box) && box.contains(tip)) {
+      things.clear();
     }
   });
-  const Point tip = pointer_->bounds().centre();
   const auto cost = [&](float lean) {
     const float turn = lean * std::numbers::pi_v<float> / 180;
     const Point along{std::sin(turn), std::cos(turn)};
     const Point across{along.y, -along.x};
     float covered = 0;
-    for (const float far : kAlong) {
-      for (const float side : kAcross) {
-        const Point point = tip + along * far + across * side;
-        if (!kWholeScreen.contains(point)) covered += kOffScreen;
-        for (const Thing& thing : things) covered += thing.box.contains(point) ? thing.weight : 0;
+    for (const Part& part : kHand) {
+      for (float far = part.near; far <= part.far; far += kSpacing) {
+        for (float side = part.left; side <= part.right; side += kSpacing) {
+          const Point point = tip + along * far + across * side;
+          if (!kWholeScreen.contains(point)) covered += kOffScreen;
+          for (const Thing& thing : things) covered += thing.box.contains(point) ? thing.weight : 0;
+        }
       }
     }
     return covered;
@@ -86,7 +102,8 @@ void Guide::turnAway() {
   float best = preferred_lean_;
   float least = cost(best);
   for (const float lean : kLeans) {
-    if (const float covered = cost(preferred_lean_ + lean); covered < least) best = preferred_lean_ + lean, least = covered;
+    if (const float covered = cost(preferred_lean_ + lean); covered < least)
+      best = preferred_lean_ + lean, least = covered;
   }
   if (pointer_->rotation() != best) pointer_->setRotation(best);
 }
