@@ -97,16 +97,32 @@ struct Thing {
   Box box;
   int order = 0;  // of drawing
   engine::Node* node = nullptr;
-  bool ground = false;  // a button's ground, which its caption speaks for, or a frame
+  bool ground = false;  // a button's ground, which its caption speaks for
 };
 
 constexpr int kWide = 480;
 
-bool isGround(std::string_view picture, const Box& box) {
+constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that carries captions
+constexpr Box kCaptionRoom{0, 0, 100, 60};
+
+bool isGround(std::string_view picture) {
   const std::string_view name = picture.substr(picture.find('/') + 1);
-  const bool plain =
-      name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
-  return plain || box.area() > 160 * 160;
+  return name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
+}
+
+// A frame's captions are measured in rooms of a caption's size, so that a hand over one of them shows.
+void addButton(std::vector<Thing>& things, const Thing& picture) {
+  const Box& box = picture.box;
+  if (box.area() <= kLargest) return things.push_back(picture);
+  for (int top = box.top; top < box.bottom; top += kCaptionRoom.bottom) {
+    for (int left = box.left; left < box.right; left += kCaptionRoom.right) {
+      Thing room = picture;
+      room.box = {left, top, std::min(left + kCaptionRoom.right, box.right),
+                  std::min(top + kCaptionRoom.bottom, box.bottom)};
+      room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
+      things.push_back(room);
+    }
+  }
 }
 
 class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
@@ -168,8 +184,7 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
         if (sprite->picture() == "Thing/newteach.png") {
           guide = sprite, guide_order = order;
         } else if (sprite->picture().starts_with("Button/")) {
-          const Box box = boxOf(rect);
-          things.push_back({sprite->picture(), box, order, &node, isGround(sprite->picture(), box)});
+          addButton(things, {sprite->picture(), boxOf(rect), order, &node, isGround(sprite->picture())});
         }
       }
       if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->text().empty())

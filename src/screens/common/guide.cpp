@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view kSwipe = "3";  // the hand that swipes across the screen keeps its way
 constexpr Seconds kLookAgain = 0.2;       // the screen may lay itself out after the pointer has come
-constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a thing to read or tap
+constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a thing to read or tap,
+                                          // unless it is a button's
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
 constexpr float kOffScreen = 0.1f;        // a hand partly off the screen hides nothing
@@ -28,6 +29,12 @@ bool within(const Node* node, const Node* ancestor) {
     if (node == ancestor) return true;
   }
   return false;
+}
+
+// Buttons, and the frames that carry their captions.
+bool isButton(const Node& node) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  return sprite && sprite->picture().starts_with("Button/");
 }
 
 // The backgrounds of screens, panels and dialogs: what was drawn before the one under the target lies
@@ -77,7 +84,7 @@ void Guide::turnAway() {
     if (!text && !dynamic_cast<Sprite*>(&node)) return;
     const Rect box = seen.transform.bounds({{}, node.size()}).within(seen.clip);
     if (box.empty()) return;
-    if (box.size.width * box.size.height <= kLargest) {
+    if (box.size.width * box.size.height <= kLargest || isButton(node)) {
       things.push_back({box, text ? kTextWeight : 1});
     } else if (isGround(node, box) && box.contains(tip)) {
       things.clear();
