@@ -161,9 +161,10 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
     }
   }
 
-  // The point that the step accepts (where the fingertip stands) and the words the step shows stay clear.
-  // A thing wholly behind the guide's plate is not asked for, as a thing behind any panel; one that he
-  // covers in part is hidden badly.
+  // The point that the step accepts (where the fingertip stands) lies under neither the guide nor a toast;
+  // no toast lies over his words; the hand lies over no text or caption in sight but with its fingertip,
+  // and over no more than a quarter of what it points at; and his picture, beyond the plate of his words,
+  // covers nothing in part.
   void nothingHidden(Point accepted) {
     engine::Scene& scene = *engine::director().scene();
     engine::Node& overlay = engine::director().overlay();
