@@ -1,14 +1,129 @@
-// A new lord from the launch to the end of the teaching, tapping only where the pointer stands.
+// A new lord from the launch to the end of the teaching, tapping only where the pointer stands; and at
+// every step, nothing that the step asks for lies under the guide, the pointer's hand or a toast.
 #include "core/rules/teaching.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
 
 #include "core/state/handover.h"
 #include "core/state/lord.h"
+#include "engine/armature.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
 #include "practice_server/world/lord.h"
 #include "support/journey.h"
 
 namespace {
 
 using engine::Point;
+
+// A box in view coordinates (origin top left), in whole points.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  int area() const { return std::max(right - left, 0) * std::max(bottom - top, 0); }
+  bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+
+  friend std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom << ")";
+  }
+};
+
+Box boxOf(const engine::Rect& rect) {
+  const Point high = engine::flipped(rect.far());
+  const Point low = engine::flipped(rect.origin);
+  return {static_cast<int>(std::floor(rect.origin.x)), static_cast<int>(std::floor(high.y)),
+          static_cast<int>(std::ceil(rect.far().x)), static_cast<int>(std::ceil(low.y))};
+}
+
+// The points of the view that a node takes: those that change when it is hidden. So a picture's
+// see-through part takes none, and a moving hand is the union over its movement.
+class Cover {
+ public:
+  void add(const drive::Frame& with, const drive::Frame& without) {
+    width_ = with.width;
+    points_.resize(with.pixels.size());
+    for (size_t at = 0; at < with.pixels.size(); ++at) {
+      const engine::Color a = with.pixels[at];
+      const engine::Color b = without.pixels[at];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) points_[at] = true;
+    }
+  }
+  // Without the band of rows from the first to the last of which it takes `least` points or more.
+  Cover outsideBand(int least) const {
+    Cover rest = *this;
+    const size_t rows = width_ ? points_.size() / width_ : 0;
+    size_t first = rows, last = 0;
+    for (size_t row = 0; row < rows; ++row) {
+      const auto start = points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      if (std::count(start, start + width_, true) < least) continue;
+      first = std::min(first, row);
+      last = row;
+    }
+    constexpr size_t kRim = 4;  // its outline fades into what lies next to it
+    first = first > kRim ? first - kRim : 0;
+    for (size_t row = first; row <= last + kRim && row < rows; ++row) {
+      const auto start = rest.points_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      std::fill(start, start + width_, false);
+    }
+    return rest;
+  }
+  // How many points of the box it takes, leaving out those within `spare` of `centre`.
+  int within(const Box& box, Point centre = {}, float spare = 0) const {
+    int count = 0;
+    const int rows = width_ ? static_cast<int>(points_.size()) / width_ : 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, rows); ++y) {
+      for (int x = std::max(box.left, 0); x < std::min(box.right, width_); ++x) {
+        if (!points_[static_cast<size_t>(y * width_ + x)]) continue;
+        if (spare > 0 && std::hypot(x + .5f - centre.x, y + .5f - centre.y) < spare) continue;
+        ++count;
+      }
+    }
+    return count;
+  }
+
+ private:
+  int width_ = 0;
+  std::vector<bool> points_;
+};
+
+// A text, or a picture that a button is made of: something that a step may ask the player to read or tap.
+struct Thing {
+  std::string name;
+  Box box;
+  int order = 0;  // of drawing
+  engine::Node* node = nullptr;
+  bool ground = false;  // a button's ground, which its caption speaks for
+};
+
+constexpr int kWide = 480;
+
+constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that carries captions
+constexpr Box kCaptionRoom{0, 0, 100, 60};
+
+bool isGround(std::string_view picture) {
+  const std::string_view name = picture.substr(picture.find('/') + 1);
+  return name.starts_with("bt") || (name.starts_with("red") && name.size() > 3 && std::isdigit(name[3]));
+}
+
+// A frame's captions are measured in rooms of a caption's size, so that a hand over one of them shows.
+void addButton(std::vector<Thing>& things, const Thing& picture) {
+  const Box& box = picture.box;
+  if (box.area() <= kLargest) return things.push_back(picture);
+  for (int top = box.top; top < box.bottom; top += kCaptionRoom.bottom) {
+    for (int left = box.left; left < box.right; left += kCaptionRoom.right) {
+      Thing room = picture;
+      room.box = {left, top, std::min(left + kCaptionRoom.right, box.right),
+                  std::min(top + kCaptionRoom.bottom, box.bottom)};
+      room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
+      things.push_back(room);
+    }
+  }
+}
 
 class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
  protected:
@@ -39,8 +154,115 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       settle();
       if (const std::optional<Point> at = pointer()) {
         shot(testing::PrintToString(100 + taps) + "-step-" + std::to_string(state::newplayer_teach_step));
+        nothingHidden(*at);
         last_step = state::newplayer_teach_step;
         tap(*at);
+      }
+    }
+  }
+
+  // The point that the step accepts (where the fingertip stands) lies under neither the guide nor a toast;
+  // no toast lies over his words; the hand lies over no text or caption in sight but with its fingertip,
+  // and over no more than a quarter of what it points at; and his picture, beyond the plate of his words,
+  // covers nothing in part.
+  void nothingHidden(Point accepted) {
+    engine::Scene& scene = *engine::director().scene();
+    engine::Node& overlay = engine::director().overlay();
+    engine::Armature* hand = nullptr;
+    engine::Sprite* guide = nullptr;
+    int guide_order = 0, hand_order = 0, order = 0;
+    std::vector<Thing> things;
+    scene.walk({}, [&](engine::Node& node, const engine::Appearance& seen) {
+      ++order;
+      if (seen.opacity <= 0) return;
+      const engine::Rect rect = seen.transform.bounds({{}, node.size()}).within(seen.clip);
+      if (auto* armature = dynamic_cast<engine::Armature*>(&node);
+          armature && armature->name() == "xingshou" && !armature->movement().empty()) {
+        hand = armature, hand_order = order;
+      }
+      if (rect.empty()) return;
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+        if (sprite->picture() == "Thing/newteach.png") {
+          guide = sprite, guide_order = order;
+        } else if (sprite->picture().starts_with("Button/")) {
+          addButton(things, {sprite->picture(), boxOf(rect), order, &node, isGround(sprite->picture())});
+        }
+      }
+      if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->text().empty())
+        things.push_back({label->text(), boxOf(rect), order, &node});
+      if (auto* atlas = dynamic_cast<engine::AtlasLabel*>(&node); atlas && !atlas->text().empty())
+        things.push_back({atlas->text(), boxOf(rect), order, &node});
+    });
+
+    const auto coverOf = [&](engine::Node& node, Cover& cover) {
+      const drive::Frame with = game().frame();
+      node.hide();
+      const drive::Frame without = game().frame();
+      node.show();
+      cover.add(with, without);
+    };
+    Cover by_guide, by_hand, by_toast;
+    if (guide) coverOf(*guide->parent(), by_guide);  // his picture and his words
+    for (int sample = 0; sample < 4; ++sample) {
+      if (hand) coverOf(*hand, by_hand);
+      if (overlay.visible()) coverOf(overlay, by_toast);
+      game().wait(0.25);
+    }
+
+    // His plate is a panel like any other, and may lie over what a lesson does not ask for; the rest of
+    // his picture may lie over nothing.
+    const Cover by_figure = by_guide.outsideBand(kWide * 6 / 10);
+
+    const std::string where = fmt::format("faction {}, step {} on {}, pointing at ({}, {}): ", GetParam(),
+                                          state::newplayer_teach_step, screen(), accepted.x, accepted.y);
+    const Box fingertip{static_cast<int>(accepted.x) - 6, static_cast<int>(accepted.y) - 6,
+                        static_cast<int>(accepted.x) + 6, static_cast<int>(accepted.y) + 6};
+    if (by_guide.within(fingertip) > 0)
+      ADD_FAILURE() << where << "the guide covers the accepted point (" << accepted.x << ", " << accepted.y
+                    << ")";
+    if (by_toast.within(fingertip) > 0)
+      ADD_FAILURE() << where << "a toast covers the accepted point (" << accepted.x << ", " << accepted.y
+                    << ")";
+
+    // Whether anything of it is in sight when guide, hand and toast are away: not behind a panel.
+    const auto seen = [&](const Thing& thing) {
+      std::vector<engine::Node*> away{&overlay};
+      if (guide) away.push_back(guide->parent());
+      if (hand) away.push_back(hand);
+      for (engine::Node* node : away) node->hide();
+      Cover own;
+      const drive::Frame with = game().frame();
+      thing.node->hide();
+      own.add(with, game().frame());
+      thing.node->show();
+      for (engine::Node* node : away) node->show();
+      return own.within(thing.box) > 0;
+    };
+
+    constexpr float kFingertip = 16;  // the hand may touch what it points at, with its fingertip alone
+    for (const Thing& thing : things) {
+      const bool words = guide && thing.node->parent() == guide->parent();
+      const bool target = thing.box.contains(accepted);
+      const int area = std::max(thing.box.area(), 1);
+      if (guide && !words && thing.order < guide_order) {
+        const int covered = by_figure.within(thing.box);
+        const bool behind = covered * 10 >= area * 9 && !target;
+        if (!behind && covered > std::max(12, area / 30) && seen(thing))
+          ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" at " << thing.box << " ("
+                        << covered << " of " << area << " points)";
+      }
+      if (hand && thing.order < hand_order && !thing.ground) {
+        // Its finger lies on what it points at: enough of that stays in sight.
+        const int covered = by_hand.within(thing.box, accepted, kFingertip);
+        if (covered > (target ? area / 4 : std::max(12, area / 20)) && seen(thing))
+          ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" at " << thing.box << " ("
+                        << covered << " of " << area << " points)";
+      }
+      if (words) {
+        const int covered = by_toast.within(thing.box);
+        if (covered > 8)
+          ADD_FAILURE() << where << "a toast covers the guide's words \"" << thing.name << "\" (" << covered
+                        << " points)";
       }
     }
   }

@@ -276,6 +276,14 @@ void Driver::shot(const std::filesystem::path& file) {
   if (!parts_->renderer->savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
+Frame Driver::frame() {
+  director().draw();
+  Frame frame;
+  frame.pixels = parts_->renderer->pixels(frame.width);
+  if (frame.pixels.empty()) throw std::runtime_error("cannot read the frame");
+  return frame;
+}
+
 Cost Driver::draw(int steps) {
   const int uploads = director().textures().uploads();
   const int files = director().files().opened();

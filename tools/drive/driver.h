@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/sight.h"
 #include "engine/actions.h"
@@ -32,6 +33,12 @@ struct Options {
   int account_port = 0;
   // Arranges the practice server before the client first speaks to it.
   std::function<void(practice::Server&)> prepare;
+};
+
+// A frame as drawn, row by row from the top: one colour a point of the view.
+struct Frame {
+  int width = 0;
+  std::vector<engine::Color> pixels;
 };
 
 struct Cost {
@@ -76,6 +83,7 @@ class Driver {
   const Events& history() const;
 
   void shot(const std::filesystem::path& file);
+  Frame frame();
   Cost draw(int steps);
 
  private:

@@ -144,6 +144,18 @@ class SdlRenderer final : public Renderer {
     return {bytes[0], bytes[1], bytes[2]};
   }
 
+  std::vector<Color> pixels(int& width) override {
+    width = output_.x;
+    std::vector<uint8_t> bytes(static_cast<size_t>(output_.x) * output_.y * 4);
+    std::vector<Color> colors;
+    if (SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), output_.x * 4) != 0)
+      return colors;
+    colors.reserve(bytes.size() / 4);
+    for (size_t at = 0; at < bytes.size(); at += 4)
+      colors.push_back({bytes[at], bytes[at + 1], bytes[at + 2]});
+    return colors;
+  }
+
  private:
   SDL_Renderer* native() { return renderer_.get(); }
 

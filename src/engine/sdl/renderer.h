@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/device.h"
 
@@ -25,6 +26,8 @@ class Renderer : public Device {
   virtual bool savePng(const std::filesystem::path& file) = 0;
   // In view coordinates.
   virtual Color pixelAt(Point point) = 0;
+  // What has been drawn, row by row from the top, in the device's pixels.
+  virtual std::vector<Color> pixels(int& width) = 0;
 };
 
 // Both throw StartError.

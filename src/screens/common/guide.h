@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "core/state/handover.h"
+#include "core/tip.h"
 #include "screens/common/toolkit.h"
 
 namespace screens {
@@ -13,18 +15,30 @@ class Guide : public Node {
  public:
   static constexpr Place kUsualPlace{0, 0, 50};
 
+  // The tips that came while he spoke go with him: his words have told the news.
+  ~Guide() override {
+    if (quiet_) quiet_->forgetWaiting();
+  }
+
   // '\n' breaks the line. `lift` raises him above his usual place.
   void say(std::string_view words, float lift = 0);
-  void hush() { speech_.remove(); }
+  void hush() {
+    speech_.remove();
+    quiet_.reset();
+  }
 
-  // At a point in layout coordinates, with one of the pointer's movements. `lean` turns the hand
-  // clockwise by so many degrees, to keep it off his words.
+  // At a point in layout coordinates, with one of the pointer's movements. The hand comes from above,
+  // turned clockwise by `lean` degrees, unless it would lie over less of the screen turned another way.
   void point(std::string_view movement, Point at, float lean = 0);
   void hidePointer() { pointer_.remove(); }
 
  private:
+  void turnAway();
+
   Ref<Node> speech_;
+  std::optional<core::TipHold> quiet_;  // no tip covers his words; they wait until he is hushed
   Ref<Armature> pointer_;
+  float preferred_lean_ = 0;
 };
 
 // The row of a screen's table of lessons whose `step` the teaching has reached. Null at any other step.
