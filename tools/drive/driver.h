@@ -17,6 +17,10 @@ namespace practice {
 class Server;
 }
 
+namespace engine::sdl {
+class Renderer;
+}
+
 namespace drive {
 
 struct Options {
@@ -29,6 +33,8 @@ struct Options {
   std::filesystem::path home;  // a temporary folder if empty
   // Arranges the practice server before the client first speaks to it.
   std::function<void(practice::Server&)> prepare;
+  // Called after each step, to look at the game as it goes.
+  std::function<void()> after_step;
 };
 
 struct Cost {
@@ -74,6 +80,7 @@ class Driver {
 
   void shot(const std::filesystem::path& file);
   Cost draw(int steps);
+  engine::sdl::Renderer& renderer();
 
  private:
   struct Parts;
