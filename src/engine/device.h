@@ -88,9 +88,9 @@ class Device {
   // Whether what has been drawn stays on the picture until it is drawn over, so that a frame need only be
   // drawn where it differs from the last. If not, every frame is drawn whole.
   virtual bool keepsFrame() const { return false; }
-  // What those calls would change, inside `clip`. A source of nothing stands for a fill of `target`.
-  virtual Footprint footprint(const Rect* source, const Rect& target, const Transform& transform,
-                              const Rect& clip) const;
+  // What `draw` would change inside `clip`; with no texture, what `fill` would.
+  virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
+                              const Transform& transform, const Rect& clip) const;
   // The calls that follow paint that node; 0 for none.
   virtual void paintFor(uint64_t /*node*/) {}
 };

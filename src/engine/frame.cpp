@@ -82,7 +82,7 @@ void Frame::record(const Texture* texture, const Rect& source, const Rect& targe
                    const Paint& paint) {
   const uint32_t index = index_++;
   if (owner_ == 0) loose_ = index_;
-  const Footprint footprint = device_.footprint(texture ? &source : nullptr, target, transform, clip_);
+  const Footprint footprint = device_.footprint(texture, source, target, transform, clip_);
   if (footprint.box.empty()) return;
   calls_.push_back({owner_, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
                     clip_, footprint});

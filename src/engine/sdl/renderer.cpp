@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <utility>
 
+#include "engine/sdl/blit.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/handle.h"
 
@@ -26,6 +28,9 @@ struct SdlTexture : Texture {
   Handle<SDL_Texture, SDL_DestroyTexture> handle;
   Size size;
   bool opaque;
+  // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
+  const uint32_t* words = nullptr;
+  int pitch = 0;
 };
 
 bool isOpaque(const SDL_Surface& surface) {
@@ -143,7 +148,8 @@ class SdlRenderer final : public Renderer {
     if (limit_)
       pixels = common(
           pixels, {limit_->left, limit_->top, limit_->right - limit_->left, limit_->bottom - limit_->top});
-    clipped_away_ = pixels.w <= 0 || pixels.h <= 0;
+    clip_pixels_ = common(pixels, {0, 0, output_.x, output_.y});
+    clipped_away_ = clip_pixels_.w <= 0 || clip_pixels_.h <= 0;
     SDL_RenderSetClipRect(native(), &pixels);
   }
 
@@ -157,6 +163,12 @@ class SdlRenderer final : public Renderer {
     const Rect seen = rect.within(kWholeScreen);
     if (seen.empty() || clipped_away_) return;
     const SDL_Rect pixels = covering(to_pixels_.bounds(seen));
+    if (drawsItself()) {
+      const PixelBox area = boxOf(common(pixels, clip_pixels_));
+      if (area.empty()) return;
+      SDL_RenderFlush(native());
+      return sdl::fill(surfacePixels(), area, paint.color, alphaOf(paint));
+    }
     SDL_SetRenderDrawBlendMode(native(), paint.opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(native(), paint.color.r, paint.color.g, paint.color.b, alphaOf(paint));
     SDL_RenderFillRect(native(), &pixels);
@@ -170,6 +182,8 @@ class SdlRenderer final : public Renderer {
 
     const auto& own = static_cast<const SdlTexture&>(texture);
     const bool covers = own.opaque && placement.kind == Placement::Copy && paint.opacity >= 1;
+    if (own.words && drawsItself()) return blitted(own, placement, paint, covers);
+
     SDL_Texture* handle = own.handle.get();
     SDL_SetTextureColorMod(handle, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(handle, alphaOf(paint));
@@ -184,30 +198,22 @@ class SdlRenderer final : public Renderer {
     }
   }
 
-  Footprint footprint(const Rect* source, const Rect& target, const Transform& transform,
-                      const Rect& clip) const override {
+  Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
+                      const Transform& transform, const Rect& clip) const override {
     const SDL_Rect seen = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
-    if (!source) {
+    if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
       return {boxOf(common(covering(to_pixels_.bounds(filled)), seen)), true};
     }
-    const Placement placement = place(*source, target, transform, clip);
+    const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
+    const bool blits = !windowed_ && static_cast<const SdlTexture*>(texture)->words;
     if (placement.kind == Placement::Copy) {
-      const bool exact = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
-      return {boxOf(common(placement.to, seen)), exact};
+      const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
+      return {boxOf(common(placement.to, seen)), plain || blits};
     }
-    // However SDL turns it, it stays within the circle around the box, and a pixel more.
-    const SDL_FRect& to = placement.turned_to;
-    const float reach = std::hypot(to.w, to.h) / 2 + 2;
-    const float x = to.x + to.w / 2;
-    const float y = to.y + to.h / 2;
-    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
-    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
-    const SDL_Rect around{low(x - reach), low(y - reach), high(x + reach) - low(x - reach),
-                          high(y + reach) - low(y - reach)};
-    return {boxOf(common(around, seen)), false};
+    return {boxOf(common(turnedBox(placement), seen)), blits};
   }
 
   bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
@@ -232,9 +238,98 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* native() const { return renderer_.get(); }
 
   std::unique_ptr<Texture> upload(const Surface& surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(native(), surface.get()) : nullptr;
+    if (!surface) return nullptr;
+    if (windowed_) {
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(native(), surface.get());
+      if (!texture) return nullptr;
+      return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    }
+    // In memory, a texture that can be locked is a picture whose pixels stay where they are.
+    SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
     if (!texture) return nullptr;
-    return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    auto own = std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    void* words = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
+    for (int row = 0; row < surface->h; ++row) {
+      std::memcpy(static_cast<char*>(words) + static_cast<ptrdiff_t>(row) * pitch,
+                  static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
+                  static_cast<size_t>(surface->w) * 4);
+    }
+    SDL_UnlockTexture(texture);
+    own->words = static_cast<const uint32_t*>(words);
+    own->pitch = pitch / 4;
+    return own;
+  }
+
+  // Drawn straight on the picture in memory.
+  void blitted(const SdlTexture& texture, const Placement& placement, const Paint& paint, bool covers) {
+    const PixelBox area =
+        boxOf(common(placement.kind == Placement::Copy ? placement.to : turnedBox(placement), clip_pixels_));
+    if (area.empty()) return;
+    Copy copy{.source = texture.words,
+              .source_pitch = texture.pitch,
+              .from = boxOf(placement.from),
+              .blend = paint.additive ? Blend::Add
+                       : covers       ? Blend::Replace
+                                      : Blend::Blend,
+              .color = paint.color,
+              .alpha = alphaOf(paint)};
+    const auto from_w = static_cast<float>(placement.from.w);
+    const auto from_h = static_cast<float>(placement.from.h);
+    if (placement.kind == Placement::Copy) {
+      const SDL_Rect& to = placement.to;
+      copy.smooth = to.w != placement.from.w || to.h != placement.from.h;
+      const float sx = from_w / static_cast<float>(to.w);
+      const float sy = from_h / static_cast<float>(to.h);
+      copy.mapping = {.u0 = static_cast<float>(placement.from.x) - static_cast<float>(to.x) * sx,
+                      .du_dx = sx,
+                      .du_dy = 0,
+                      .v0 = static_cast<float>(placement.from.y) - static_cast<float>(to.y) * sy,
+                      .dv_dx = 0,
+                      .dv_dy = sy};
+    } else {
+      // The inverse of SDL's: mirrored first, then turned clockwise about the box's centre.
+      const SDL_FRect& to = placement.turned_to;
+      const auto radians = static_cast<float>(placement.degrees * std::numbers::pi / 180);
+      const float cos = std::cos(radians);
+      const float sin = std::sin(radians);
+      const float flip = placement.mirrored ? -1 : 1;
+      const float sx = from_w / to.w;
+      const float sy = from_h / to.h;
+      const float cx = to.x + to.w / 2;
+      const float cy = to.y + to.h / 2;
+      Mapping& m = copy.mapping;
+      m.du_dx = sx * flip * cos;
+      m.du_dy = sx * flip * sin;
+      m.u0 = static_cast<float>(placement.from.x) + from_w / 2 - m.du_dx * cx - m.du_dy * cy;
+      m.dv_dx = -sy * sin;
+      m.dv_dy = sy * cos;
+      m.v0 = static_cast<float>(placement.from.y) + from_h / 2 - m.dv_dx * cx - m.dv_dy * cy;
+    }
+    SDL_RenderFlush(native());
+    blit(surfacePixels(), area, copy);
+  }
+
+  // On a picture in memory, the engine draws for itself, but on captures SDL does.
+  bool drawsItself() const { return !windowed_ && drawing_on_target_; }
+  Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
+
+  // The box around a turned copy's corners, and a pixel more.
+  static SDL_Rect turnedBox(const Placement& placement) {
+    const SDL_FRect& to = placement.turned_to;
+    const double radians = placement.degrees * std::numbers::pi / 180;
+    const auto cos = static_cast<float>(std::abs(std::cos(radians)));
+    const auto sin = static_cast<float>(std::abs(std::sin(radians)));
+    const float half_w = (cos * to.w + sin * to.h) / 2 + 1;
+    const float half_h = (sin * to.w + cos * to.h) / 2 + 1;
+    const float x = to.x + to.w / 2;
+    const float y = to.y + to.h / 2;
+    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
+    return {low(x - half_w), low(y - half_h), high(x + half_w) - low(x - half_w),
+            high(y + half_h) - low(y - half_h)};
   }
 
   // A window's back buffer is lost at each present, so a window is drawn on a texture that is kept.
@@ -249,6 +344,7 @@ class SdlRenderer final : public Renderer {
 
   void drawTo(SDL_Texture* target) {
     SDL_SetRenderTarget(native(), target);
+    drawing_on_target_ = target == frame_.get();
     clip_ = {};
     clip(kWholeScreen);
   }
@@ -299,7 +395,9 @@ class SdlRenderer final : public Renderer {
   Transform to_pixels_;
   Rect clip_;
   std::optional<PixelBox> limit_;
+  SDL_Rect clip_pixels_{};
   bool clipped_away_ = false;
+  bool drawing_on_target_ = true;  // not on a capture
 };
 
 }  // namespace

@@ -1,0 +1,209 @@
+#include "engine/sdl/blit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kShift = 16;
+constexpr int64_t kOne = int64_t{1} << kShift;
+
+// Between two pixels, `weight` of 256 being all of the second; two channels at a time.
+uint32_t between(uint32_t first, uint32_t second, uint32_t weight) {
+  const uint32_t keep = 256 - weight;
+  const uint32_t rb = (((first & 0xFF00FF) * keep + (second & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+  const uint32_t ag =
+      ((((first >> 8) & 0xFF00FF) * keep + ((second >> 8) & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+  return rb | ag << 8;
+}
+
+constexpr uint32_t over255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A source pixel of that opacity laid over an opaque one.
+inline uint32_t laid(uint32_t pixel, uint32_t source, uint32_t a, Blend blend) {
+  const uint32_t weight = a + (a >> 7);
+  if (blend == Blend::Add) {
+    const uint32_t rb = ((source & 0xFF00FF) * weight >> 8) & 0xFF00FF;
+    const uint32_t g = ((source & 0xFF00) * weight >> 8) & 0xFF00;
+    const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (rb & 0xFF0000));
+    const uint32_t gg = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + g);
+    const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (rb & 0xFF));
+    return 0xFF000000 | r | gg | b;
+  }
+  if (a == 255) return 0xFF000000 | source;
+  const uint32_t keep = 256 - weight;
+  const uint32_t rb = (((source & 0xFF00FF) * weight + (pixel & 0xFF00FF) * keep) >> 8) & 0xFF00FF;
+  const uint32_t g = (((source & 0xFF00) * weight + (pixel & 0xFF00) * keep) >> 8) & 0xFF00;
+  return 0xFF000000 | rb | g;
+}
+
+// Narrows [begin, end) to the x at which start + x step may lie in [low, high), give or take a pixel.
+void narrow(double start, double step, double low, double high, int& begin, int& end) {
+  if (step == 0) {
+    if (start < low - 1 || start > high + 1) end = begin;
+    return;
+  }
+  double first = (low - start) / step;
+  double last = (high - start) / step;
+  if (first > last) std::swap(first, last);
+  begin = std::max(begin, static_cast<int>(std::max(std::floor(first) - 1, -1e9)));
+  end = std::min(end, static_cast<int>(std::min(std::ceil(last) + 2, 1e9)));
+}
+
+template <bool kSmooth, bool kTinted, Blend kBlend>
+void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  // Fixed point, at the centres of whole pixels, so that each pixel's sample depends on its place alone.
+  const auto fixed = [](double value) { return static_cast<int64_t>(std::llround(value * kOne)); };
+  const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx + 0.5 * m.du_dy);
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dx + 0.5 * m.dv_dy);
+  const int64_t du_dx = fixed(m.du_dx);
+  const int64_t du_dy = fixed(m.du_dy);
+  const int64_t dv_dx = fixed(m.dv_dx);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int64_t left = copy.from.left * kOne;
+  const int64_t right = copy.from.right * kOne;
+  const int64_t top = copy.from.top * kOne;
+  const int64_t bottom = copy.from.bottom * kOne;
+  const uint32_t tint_r = copy.color.r;
+  const uint32_t tint_g = copy.color.g;
+  const uint32_t tint_b = copy.color.b;
+  const uint32_t tint_a = copy.alpha;
+  const int last_x = copy.from.right - 1;
+  const int last_y = copy.from.bottom - 1;
+
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t u_row = u_origin + y * du_dy;
+    const int64_t v_row = v_origin + y * dv_dy;
+    int begin = area.left;
+    int end = area.right;
+    narrow(static_cast<double>(u_row) / kOne, m.du_dx, copy.from.left, copy.from.right, begin, end);
+    narrow(static_cast<double>(v_row) / kOne, m.dv_dx, copy.from.top, copy.from.bottom, begin, end);
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    int64_t u = u_row + begin * du_dx;
+    int64_t v = v_row + begin * dv_dx;
+    for (int x = begin; x < end; ++x, u += du_dx, v += dv_dx) {
+      if (u < left || u >= right || v < top || v >= bottom) continue;
+      uint32_t source = 0;
+      if constexpr (kSmooth) {
+        const int64_t su = u - kOne / 2;
+        const int64_t sv = v - kOne / 2;
+        const auto wx = static_cast<uint32_t>((su >> 8) & 0xFF);
+        const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+        const int x0 = std::clamp(static_cast<int>(su >> kShift), copy.from.left, last_x);
+        const int y0 = std::clamp(static_cast<int>(sv >> kShift), copy.from.top, last_y);
+        const int x1 = std::min(x0 + 1, last_x);
+        const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(y0) * copy.source_pitch;
+        const uint32_t* lower =
+            copy.source + static_cast<ptrdiff_t>(std::min(y0 + 1, last_y)) * copy.source_pitch;
+        source = between(between(upper[x0], upper[x1], wx), between(lower[x0], lower[x1], wx), wy);
+      } else {
+        source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
+      }
+      uint32_t a = source >> 24;
+      if constexpr (kTinted) {
+        a = over255(a * tint_a);
+        source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
+                 over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
+      }
+      uint32_t& pixel = row[x];
+      if constexpr (kBlend == Blend::Replace) {
+        pixel = a << 24 | (source & 0xFFFFFF);
+        continue;
+      }
+      if (a == 0) continue;
+      pixel = laid(pixel, source, a, kBlend);
+    }
+  }
+}
+
+template <bool kSmooth, bool kTinted>
+void blitTinted(Pixels target, const PixelBox& area, const Copy& copy) {
+  switch (copy.blend) {
+    case Blend::Replace: return blitAs<kSmooth, kTinted, Blend::Replace>(target, area, copy);
+    case Blend::Blend: return blitAs<kSmooth, kTinted, Blend::Blend>(target, area, copy);
+    case Blend::Add: return blitAs<kSmooth, kTinted, Blend::Add>(target, area, copy);
+  }
+}
+
+template <bool kSmooth>
+void blitSmooth(Pixels target, const PixelBox& area, const Copy& copy) {
+  if (copy.color != kWhite || copy.alpha != 255) return blitTinted<kSmooth, true>(target, area, copy);
+  blitTinted<kSmooth, false>(target, area, copy);
+}
+
+// A copy that is only moved, by whole pixels.
+template <bool kTinted, Blend kBlend>
+void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
+  const uint32_t tint_r = copy.color.r;
+  const uint32_t tint_g = copy.color.g;
+  const uint32_t tint_b = copy.color.b;
+  const uint32_t tint_a = copy.alpha;
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    const uint32_t* from = copy.source + static_cast<ptrdiff_t>(y + dy) * copy.source_pitch + dx;
+    if constexpr (kBlend == Blend::Replace && !kTinted) {
+      std::copy(from + area.left, from + area.right, row + area.left);
+      continue;
+    }
+    for (int x = area.left; x < area.right; ++x) {
+      uint32_t source = from[x];
+      uint32_t a = source >> 24;
+      if constexpr (kTinted) {
+        a = over255(a * tint_a);
+        source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
+                 over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
+      }
+      if constexpr (kBlend == Blend::Replace) {
+        row[x] = a << 24 | (source & 0xFFFFFF);
+      } else {
+        if (a == 0) continue;
+        row[x] = laid(row[x], source, a, kBlend);
+      }
+    }
+  }
+}
+
+template <bool kTinted>
+void shiftTinted(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
+  switch (copy.blend) {
+    case Blend::Replace: return shift<kTinted, Blend::Replace>(target, area, copy, dx, dy);
+    case Blend::Blend: return shift<kTinted, Blend::Blend>(target, area, copy, dx, dy);
+    case Blend::Add: return shift<kTinted, Blend::Add>(target, area, copy, dx, dy);
+  }
+}
+
+}  // namespace
+
+void blit(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  if (!copy.smooth && m.du_dx == 1 && m.dv_dy == 1 && m.du_dy == 0 && m.dv_dx == 0 &&
+      m.u0 == std::floor(m.u0) && m.v0 == std::floor(m.v0)) {
+    const auto dx = static_cast<int>(m.u0);
+    const auto dy = static_cast<int>(m.v0);
+    // Only what the source holds.
+    const PixelBox inside{std::max(area.left, copy.from.left - dx), std::max(area.top, copy.from.top - dy),
+                          std::min(area.right, copy.from.right - dx),
+                          std::min(area.bottom, copy.from.bottom - dy)};
+    if (inside.empty()) return;
+    if (copy.color != kWhite || copy.alpha != 255) return shiftTinted<true>(target, inside, copy, dx, dy);
+    return shiftTinted<false>(target, inside, copy, dx, dy);
+  }
+  if (copy.smooth) return blitSmooth<true>(target, area, copy);
+  blitSmooth<false>(target, area, copy);
+}
+
+void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
+  const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    if (alpha == 255) {
+      std::fill(row + area.left, row + area.right, source);
+    } else {
+      for (int x = area.left; x < area.right; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
+    }
+  }
+}
+
+}  // namespace engine::sdl
