@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::sdl {
 namespace {
@@ -9,13 +10,19 @@ namespace {
 constexpr int kShift = 16;
 constexpr int64_t kOne = int64_t{1} << kShift;
 
-// Between two pixels, `weight` of 256 being all of the second; two channels at a time.
-uint32_t between(uint32_t first, uint32_t second, uint32_t weight) {
-  const uint32_t keep = 256 - weight;
-  const uint32_t rb = (((first & 0xFF00FF) * keep + (second & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
-  const uint32_t ag =
-      ((((first >> 8) & 0xFF00FF) * keep + ((second >> 8) & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
-  return rb | ag << 8;
+// The four pixels around a point, weighted by its distance from each: `wx` and `wy` of 256 to the second.
+inline uint32_t fourWay(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
+  const uint32_t w11 = (wx * wy) >> 8;
+  const uint32_t w10 = wx - w11;
+  const uint32_t w01 = wy - w11;
+  const uint32_t w00 = 256 - wx - wy + w11;
+  constexpr uint32_t kLanes = 0xFF00FF;
+  const uint32_t rb =
+      ((p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 + (p11 & kLanes) * w11) >> 8;
+  const uint32_t ag = ((p00 >> 8 & kLanes) * w00 + (p10 >> 8 & kLanes) * w10 + (p01 >> 8 & kLanes) * w01 +
+                       (p11 >> 8 & kLanes) * w11) >>
+                      8;
+  return (rb & kLanes) | (ag & kLanes) << 8;
 }
 
 constexpr uint32_t over255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -38,6 +45,25 @@ inline uint32_t laid(uint32_t pixel, uint32_t source, uint32_t a, Blend blend) {
   return 0xFF000000 | rb | g;
 }
 
+// Fixed point, at the centres of whole pixels, so that each pixel's sample depends on its place alone.
+int64_t fixed(double value) { return static_cast<int64_t>(std::llround(value * kOne)); }
+
+// Lays a sampled pixel, tinted, on the target's.
+template <bool kTinted, Blend kBlend>
+inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
+  uint32_t a = source >> 24;
+  if constexpr (kTinted) {
+    a = over255(a * copy.alpha);
+    source = over255(((source >> 16) & 0xFF) * copy.color.r) << 16 |
+             over255(((source >> 8) & 0xFF) * copy.color.g) << 8 | over255((source & 0xFF) * copy.color.b);
+  }
+  if constexpr (kBlend == Blend::Replace) {
+    pixel = a << 24 | (source & 0xFFFFFF);
+  } else if (a != 0) {
+    pixel = laid(pixel, source, a, kBlend);
+  }
+}
+
 // Narrows [begin, end) to the x at which start + x step may lie in [low, high), give or take a pixel.
 void narrow(double start, double step, double low, double high, int& begin, int& end) {
   if (step == 0) {
@@ -54,8 +80,6 @@ void narrow(double start, double step, double low, double high, int& begin, int&
 template <bool kSmooth, bool kTinted, Blend kBlend>
 void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
-  // Fixed point, at the centres of whole pixels, so that each pixel's sample depends on its place alone.
-  const auto fixed = [](double value) { return static_cast<int64_t>(std::llround(value * kOne)); };
   const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx + 0.5 * m.du_dy);
   const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dx + 0.5 * m.dv_dy);
   const int64_t du_dx = fixed(m.du_dx);
@@ -66,10 +90,6 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const int64_t right = copy.from.right * kOne;
   const int64_t top = copy.from.top * kOne;
   const int64_t bottom = copy.from.bottom * kOne;
-  const uint32_t tint_r = copy.color.r;
-  const uint32_t tint_g = copy.color.g;
-  const uint32_t tint_b = copy.color.b;
-  const uint32_t tint_a = copy.alpha;
   const int last_x = copy.from.right - 1;
   const int last_y = copy.from.bottom - 1;
 
@@ -91,35 +111,79 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
         const int64_t sv = v - kOne / 2;
         const auto wx = static_cast<uint32_t>((su >> 8) & 0xFF);
         const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
-        const int x0 = std::clamp(static_cast<int>(su >> kShift), copy.from.left, last_x);
-        const int y0 = std::clamp(static_cast<int>(sv >> kShift), copy.from.top, last_y);
-        const int x1 = std::min(x0 + 1, last_x);
-        const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(y0) * copy.source_pitch;
+        const auto ix = static_cast<int>(su >> kShift);
+        const auto iy = static_cast<int>(sv >> kShift);
+        const int x0 = std::clamp(ix, copy.from.left, last_x);
+        const int x1 = std::clamp(ix + 1, copy.from.left, last_x);
+        const uint32_t* upper =
+            copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
         const uint32_t* lower =
-            copy.source + static_cast<ptrdiff_t>(std::min(y0 + 1, last_y)) * copy.source_pitch;
-        source = between(between(upper[x0], upper[x1], wx), between(lower[x0], lower[x1], wx), wy);
+            copy.source +
+            static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+        source = fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
       } else {
         source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
       }
-      uint32_t a = source >> 24;
-      if constexpr (kTinted) {
-        a = over255(a * tint_a);
-        source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
-                 over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
-      }
-      uint32_t& pixel = row[x];
-      if constexpr (kBlend == Blend::Replace) {
-        pixel = a << 24 | (source & 0xFFFFFF);
-        continue;
-      }
-      if (a == 0) continue;
-      pixel = laid(pixel, source, a, kBlend);
+      put<kTinted, kBlend>(row[x], source, copy);
+    }
+  }
+}
+
+// An upright copy, stretched: each column samples the same places on every row.
+template <bool kTinted, Blend kBlend>
+void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
+  struct Column {
+    int x;
+    int x0;
+    int x1;
+    uint32_t wx;
+  };
+  const Mapping& m = copy.mapping;
+  const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
+  const int64_t du_dx = fixed(m.du_dx);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int last_x = copy.from.right - 1;
+  const int last_y = copy.from.bottom - 1;
+  thread_local std::vector<Column> columns;
+  columns.clear();
+  for (int x = area.left; x < area.right; ++x) {
+    const int64_t u = u_origin + x * du_dx;
+    if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
+    const int64_t su = u - kOne / 2;
+    const auto ix = static_cast<int>(su >> kShift);
+    columns.push_back({x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x),
+                       static_cast<uint32_t>((su >> 8) & 0xFF)});
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t v = v_origin + y * dv_dy;
+    if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
+    const int64_t sv = v - kOne / 2;
+    const auto iy = static_cast<int>(sv >> kShift);
+    const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+    const uint32_t* upper =
+        copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
+    const uint32_t* lower =
+        copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    for (const Column& column : columns) {
+      const uint32_t source =
+          fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
+      put<kTinted, kBlend>(row[column.x], source, copy);
     }
   }
 }
 
 template <bool kSmooth, bool kTinted>
 void blitTinted(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  if (kSmooth && m.du_dy == 0 && m.dv_dx == 0) {
+    switch (copy.blend) {
+      case Blend::Replace: return stretch<kTinted, Blend::Replace>(target, area, copy);
+      case Blend::Blend: return stretch<kTinted, Blend::Blend>(target, area, copy);
+      case Blend::Add: return stretch<kTinted, Blend::Add>(target, area, copy);
+    }
+  }
   switch (copy.blend) {
     case Blend::Replace: return blitAs<kSmooth, kTinted, Blend::Replace>(target, area, copy);
     case Blend::Blend: return blitAs<kSmooth, kTinted, Blend::Blend>(target, area, copy);
