@@ -158,14 +158,21 @@ void Frame::findDamage() {
   }
 }
 
-// The boxes are kept apart: one that meets another is joined with it.
+// Two boxes are joined where the box around both is no larger than the two. Others may overlap: each is drawn
+// afresh, so what they share is only drawn twice.
 void Frame::damage(const PixelBox& box) {
+  const auto area = [](const PixelBox& part) {
+    return static_cast<int64_t>(part.right - part.left) * (part.bottom - part.top);
+  };
   PixelBox grown{std::max(box.left, whole_.left), std::max(box.top, whole_.top),
                  std::min(box.right, whole_.right), std::min(box.bottom, whole_.bottom)};
   if (grown.empty()) return;
   for (size_t at = 0; at < damage_.size();) {
-    if (damage_[at].meets(grown)) {
-      grown = grown.joined(damage_[at]);
+    const PixelBox& part = damage_[at];
+    if (part.holds(grown)) return;
+    const PixelBox both = grown.joined(part);
+    if (part.meets(grown) && area(both) <= area(grown) + area(part)) {
+      grown = both;
       damage_[at] = damage_.back();
       damage_.pop_back();
       at = 0;
