@@ -91,6 +91,11 @@ class Device {
   // What `draw` would change inside `clip`; with no texture, what `fill` would.
   virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                               const Transform& transform, const Rect& clip) const;
+  // Whether the device can keep a copy of what has been drawn so far, to start parts of later frames from.
+  virtual bool keepsFloor() const { return false; }
+  virtual void saveFloor() {}
+  // Puts that part of the copy back, in place of whatever is there.
+  virtual void drawFloor(const PixelBox& /*box*/) {}
   // The calls that follow paint that node; 0 for none.
   virtual void paintFor(uint64_t /*node*/) {}
 };

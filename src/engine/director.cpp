@@ -113,7 +113,7 @@ bool Director::draw() {
   });
 }
 
-void Director::forgetFrame() { frame_->forget(); }
+void Director::drawWhole() { frame_->drawWhole(); }
 
 void Director::rebuildTextures() {
   frame_->forget();

@@ -78,8 +78,8 @@ class Director {
   void step();
   // Draws only what changed since the last frame. False if nothing did, and nothing was drawn.
   bool draw();
-  // The next frame is drawn whole.
-  void forgetFrame();
+  // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
+  void drawWhole();
   // After the device was lost or its pixel scale changed.
   void rebuildTextures();
 

@@ -20,9 +20,26 @@ bool same(const Paint& one, const Paint& other) {
 
 }  // namespace
 
+namespace {
+
+// How long the bottom of the frame must stay the same before it is kept as a floor.
+constexpr int kSteadyFrames = 10;
+
+}  // namespace
+
 void Frame::forget() {
   forgotten_ = true;
   last_.clear();
+  floor_ = 0;
+  unchanged_ = 0;
+  steady_frames_ = 0;
+}
+
+void Frame::drawWhole() {
+  std::swap(calls_, last_);
+  damage_.assign(1, whole_);
+  replay(0, calls_.size());
+  std::swap(calls_, last_);
 }
 
 bool Frame::draw(const std::function<void()>& record) {
@@ -39,7 +56,10 @@ bool Frame::draw(const std::function<void()>& record) {
   record();
 
   findDamage();
-  if (!damage_.empty()) replay();
+  if (!damage_.empty()) {
+    updateFloor();
+    replay(floor_, calls_.size());
+  }
   forgotten_ = false;
   std::swap(calls_, last_);
   return !damage_.empty();
@@ -99,6 +119,12 @@ void Frame::findDamage() {
   if (forgotten_) {
     damage_.push_back(whole_);
     return;
+  }
+  size_t& same = unchanged_;
+  for (same = 0; same < calls_.size() && same < last_.size(); ++same) {
+    const Call& call = calls_[same];
+    const Call& before = last_[same];
+    if (call.owner != before.owner || call.index != before.index || !looksAlike(call, before)) break;
   }
 
   // Each call is looked for where the last frame had the call after the one matched before, and only
@@ -183,12 +209,34 @@ void Frame::damage(const PixelBox& box) {
   damage_.push_back(grown);
 }
 
-void Frame::replay() {
+// Once the bottom of the frame has stayed the same long enough, it is drawn whole and kept, and the rest of
+// the frame is drawn whole over it.
+void Frame::updateFloor() {
+  if (forgotten_) unchanged_ = 0;
+  if (floor_ > unchanged_) floor_ = 0;
+  if (floor_ > 0 || !device_.keepsFloor()) return;
+  steady_ = steady_frames_ > 0 ? std::min(steady_, unchanged_) : unchanged_;
+  steady_frames_ = steady_ > 0 ? steady_frames_ + 1 : 0;
+  if (steady_frames_ < kSteadyFrames) return;
+  steady_frames_ = 0;
+  damage_.assign(1, whole_);
+  replay(0, steady_);
+  device_.saveFloor();
+  floor_ = steady_;
+}
+
+void Frame::replay(size_t from, size_t to) {
+  to = std::min(to, calls_.size());
   for (const PixelBox& part : damage_) {
     device_.limit(&part);
     device_.clip(kWholeScreen);
-    device_.fill(kWholeScreen, {kBlack});
-    for (const Call& call : calls_) {
+    if (from > 0) {
+      device_.drawFloor(part);
+    } else {
+      device_.fill(kWholeScreen, {kBlack});
+    }
+    for (size_t at = from; at < to; ++at) {
+      const Call& call = calls_[at];
       if (!call.footprint.box.meets(part)) continue;
       device_.clip(call.clip);
       if (call.texture) {

@@ -2,6 +2,9 @@
 // on only where that list differs from the last one, in boxes of whole pixels, each drawn afresh from black.
 // What differs: a call that appears or goes, that draws another texture, part, place, paint or clip, or that
 // now comes in another order. A call is known by the node that made it and its place among that node's calls.
+//
+// Where the device can, the calls at the bottom that have stayed the same for a few frames are kept drawn as
+// a floor, and a damaged box starts from that instead of from black and those calls.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,8 @@ class Frame final : public Device {
   bool draw(const std::function<void()>& record);
   // The next frame is drawn whole.
   void forget();
+  // Draws the last frame again, whole and from black, leaving what is kept as it was.
+  void drawWhole();
   // Where the last frame was drawn: empty if nowhere.
   const std::vector<PixelBox>& drawn() const { return damage_; }
 
@@ -57,7 +62,9 @@ class Frame final : public Device {
               const Paint& paint);
   void findDamage();
   void damage(const PixelBox& box);
-  void replay();
+  // Draws the damaged boxes from those calls, on the floor if they start above it.
+  void replay(size_t from, size_t to);
+  void updateFloor();
   static bool looksAlike(const Call& one, const Call& other);
   static uint64_t keyOf(const Call& call) { return call.owner * 0x9E3779B97F4A7C15ULL ^ call.index; }
 
@@ -68,6 +75,10 @@ class Frame final : public Device {
   std::vector<bool> matched_;
   std::unordered_multimap<uint64_t, size_t> last_by_key_;
   PixelBox whole_;
+  size_t floor_ = 0;      // calls drawn on the floor, if one is kept
+  size_t unchanged_ = 0;  // calls at the bottom that are as they were in the last frame
+  size_t steady_ = 0;     // calls at the bottom that have stayed the same for `steady_frames_`
+  int steady_frames_ = 0;
   bool forgotten_ = true;
   bool direct_ = false;
   Rect clip_ = kWholeScreen;

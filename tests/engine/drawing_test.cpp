@@ -139,8 +139,7 @@ TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
     steps(1);
     stage.draw();
     const sdl::Shot changed = renderer->shoot();
-    stage.forgetFrame();
-    EXPECT_TRUE(stage.draw());
+    stage.drawWhole();
     EXPECT_TRUE(renderer->shoot() == changed) << "after " << name;
   }
   EXPECT_FALSE(stage.draw()) << "with nothing changed";

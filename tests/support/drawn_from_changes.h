@@ -22,8 +22,7 @@ class FrameCheck {
     auto& renderer = static_cast<engine::sdl::Renderer&>(engine::director().device());
     engine::director().draw();
     const engine::sdl::Shot changes = renderer.shoot();
-    engine::director().forgetFrame();
-    engine::director().draw();
+    engine::director().drawWhole();
     const engine::sdl::Shot whole = renderer.shoot();
     if (changes == whole || failed_) return;
 

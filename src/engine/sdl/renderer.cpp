@@ -88,6 +88,27 @@ class SdlRenderer final : public Renderer {
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
   bool keepsFrame() const override { return !windowed_ || frame_; }
+  bool keepsFloor() const override { return !windowed_; }
+
+  void saveFloor() override {
+    SDL_RenderFlush(native());
+    if (!floor_) floor_ = newSurface(target_->w, target_->h);
+    if (floor_)
+      std::memcpy(floor_->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
+  }
+
+  void drawFloor(const PixelBox& box) override {
+    if (!floor_) return;
+    SDL_RenderFlush(native());
+    const SDL_Rect part =
+        common({box.left, box.top, box.right - box.left, box.bottom - box.top}, {0, 0, output_.x, output_.y});
+    const Pixels from{static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4};
+    const Pixels to = surfacePixels();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      std::copy_n(from.words + static_cast<ptrdiff_t>(y) * from.pitch + part.x, part.w,
+                  to.words + static_cast<ptrdiff_t>(y) * to.pitch + part.x);
+    }
+  }
 
   void present() override {
     if (frame_) {
@@ -387,6 +408,7 @@ class SdlRenderer final : public Renderer {
   }
 
   Surface target_;
+  Surface floor_;
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   bool windowed_;
   Handle<SDL_Texture, SDL_DestroyTexture> frame_;
