@@ -18,10 +18,6 @@ bool same(const Paint& one, const Paint& other) {
   return one.color == other.color && one.opacity == other.opacity && one.additive == other.additive;
 }
 
-}  // namespace
-
-namespace {
-
 // How long the bottom of the frame must stay the same before it is kept as a floor.
 constexpr int kSteadyFrames = 10;
 

@@ -27,8 +27,6 @@ class Frame final : public Device {
   void forget();
   // Draws the last frame again, whole and from black, leaving what is kept as it was.
   void drawWhole();
-  // Where the last frame was drawn: empty if nowhere.
-  const std::vector<PixelBox>& drawn() const { return damage_; }
 
   Point pixelScale() const override { return device_.pixelScale(); }
   std::unique_ptr<Texture> decode(std::string_view bytes) override { return device_.decode(bytes); }
