@@ -15,11 +15,13 @@ uint64_t nextTextureId() {
 Texture::Texture() : id_(nextTextureId()) {}
 
 Footprint Device::footprint(const Texture* /*texture*/, const Rect& /*source*/, const Rect& /*target*/,
-                            const Transform& /*transform*/, const Rect& /*clip*/) const {
+                            const Transform& /*transform*/, const Paint& /*paint*/,
+                            const Rect& /*clip*/) const {
   const Point scale = pixelScale();
   return {{0, 0, static_cast<int>(std::ceil(kDesignSize.width * scale.x)),
            static_cast<int>(std::ceil(kDesignSize.height * scale.y))},
-          false};
+          false,
+          {}};
 }
 
 }  // namespace engine

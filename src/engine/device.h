@@ -59,6 +59,8 @@ struct Footprint {
   // Whether each of its pixels comes out the same however much of the rest is clipped away. A copy that is
   // stretched or turned may be sampled differently once it is cut.
   bool exact = false;
+  // What it covers with opaque pixels, hiding whatever was drawn there before.
+  PixelBox solid;
 };
 
 class Device {
@@ -90,7 +92,7 @@ class Device {
   virtual bool keepsFrame() const { return false; }
   // What `draw` would change inside `clip`; with no texture, what `fill` would.
   virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
-                              const Transform& transform, const Rect& clip) const;
+                              const Transform& transform, const Paint& paint, const Rect& clip) const;
   // Whether the device can keep a copy of what has been drawn so far, to start parts of later frames from.
   virtual bool keepsFloor() const { return false; }
   virtual void saveFloor() {}

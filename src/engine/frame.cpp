@@ -98,7 +98,7 @@ void Frame::record(const Texture* texture, const Rect& source, const Rect& targe
                    const Paint& paint) {
   const uint32_t index = index_++;
   if (owner_ == 0) loose_ = index_;
-  const Footprint footprint = device_.footprint(texture, source, target, transform, clip_);
+  const Footprint footprint = device_.footprint(texture, source, target, transform, paint, clip_);
   if (footprint.box.empty()) return;
   calls_.push_back({owner_, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
                     clip_, footprint});
@@ -127,11 +127,15 @@ void Frame::findDamage() {
   // failing that by its key. A call that is found before one that came later in the last frame has moved
   // in the order, and is redrawn: so whatever is left alone keeps its order.
   matched_.assign(last_.size(), false);
+  changed_before_.assign(last_.size(), true);
+  counterpart_.assign(calls_.size(), kNone);
+  changed_.assign(calls_.size(), true);
   last_by_key_.clear();
   size_t next = 0;
   size_t latest = 0;
   bool any_matched = false;
-  for (const Call& call : calls_) {
+  for (size_t at_now = 0; at_now < calls_.size(); ++at_now) {
+    const Call& call = calls_[at_now];
     std::optional<size_t> found;
     const auto isIt = [&](size_t at) {
       return !matched_[at] && last_[at].owner == call.owner && last_[at].index == call.index;
@@ -154,9 +158,13 @@ void Frame::findDamage() {
     const Call& before = last_[*found];
     matched_[*found] = true;
     next = *found + 1;
+    counterpart_[at_now] = *found;
     if ((any_matched && *found < latest) || !looksAlike(before, call)) {
       damage(before.footprint.box);
       damage(call.footprint.box);
+    } else {
+      changed_[at_now] = false;
+      changed_before_[*found] = false;
     }
     latest = any_matched ? std::max(latest, *found) : *found;
     any_matched = true;
@@ -178,6 +186,24 @@ void Frame::findDamage() {
       }
     }
   }
+
+  std::erase_if(damage_, [this](const PixelBox& part) { return hidden(part); });
+}
+
+// Whether the box looks as it did, being covered by a solid call that is as it was, over which nothing has
+// changed, come or gone.
+bool Frame::hidden(const PixelBox& part) const {
+  for (size_t at = calls_.size(); at-- > 0;) {
+    const Call& call = calls_[at];
+    if (!call.footprint.box.meets(part)) continue;
+    if (changed_[at]) return false;
+    if (!call.footprint.solid.holds(part)) continue;
+    for (size_t above = counterpart_[at] + 1; above < last_.size(); ++above) {
+      if (changed_before_[above] && last_[above].footprint.box.meets(part)) return false;
+    }
+    return true;
+  }
+  return false;
 }
 
 // Two boxes are joined where the box around both is no larger than the two. Others may overlap: each is drawn
@@ -226,12 +252,17 @@ void Frame::replay(size_t from, size_t to) {
   for (const PixelBox& part : damage_) {
     device_.limit(&part);
     device_.clip(kWholeScreen);
-    if (from > 0) {
+    // What lies under a solid call that covers the box is not seen.
+    size_t start = to;
+    while (start > from && !calls_[start - 1].footprint.solid.holds(part)) --start;
+    if (start > from) {
+      --start;
+    } else if (from > 0) {
       device_.drawFloor(part);
     } else {
       device_.fill(kWholeScreen, {kBlack});
     }
-    for (size_t at = from; at < to; ++at) {
+    for (size_t at = start; at < to; ++at) {
       const Call& call = calls_[at];
       if (!call.footprint.box.meets(part)) continue;
       device_.clip(call.clip);

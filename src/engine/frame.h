@@ -7,6 +7,7 @@
 // a floor, and a damaged box starts from that instead of from black and those calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -59,6 +60,7 @@ class Frame final : public Device {
   void record(const Texture* texture, const Rect& source, const Rect& target, const Transform& transform,
               const Paint& paint);
   void findDamage();
+  bool hidden(const PixelBox& part) const;
   void damage(const PixelBox& box);
   // Draws the damaged boxes from those calls, on the floor if they start above it.
   void replay(size_t from, size_t to);
@@ -71,6 +73,10 @@ class Frame final : public Device {
   std::vector<Call> last_;
   std::vector<PixelBox> damage_;
   std::vector<bool> matched_;
+  std::vector<bool> changed_before_;  // of the last frame's calls, those that went or changed
+  std::vector<bool> changed_;         // of this frame's, those that came or changed
+  std::vector<size_t> counterpart_;   // in the last frame, of each of this frame's calls
+  static constexpr size_t kNone = SIZE_MAX;
   std::unordered_multimap<uint64_t, size_t> last_by_key_;
   PixelBox whole_;
   size_t floor_ = 0;      // calls drawn on the floor, if one is kept

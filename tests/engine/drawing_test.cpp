@@ -143,6 +143,15 @@ TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
     EXPECT_TRUE(renderer->shoot() == changed) << "after " << name;
   }
   EXPECT_FALSE(stage.draw()) << "with nothing changed";
+
+  // What changes under a solid picture is not drawn at all, until the picture goes.
+  auto& under = scene().add<ColorBox>({300, 650, 8}, Size{20, 10}, kRed);
+  Sprite& cover = scene().addSprite("flag.ppm", {300, 650, 9});
+  stage.draw();
+  under.setColor(kBlue);
+  EXPECT_FALSE(stage.draw());
+  cover.remove();
+  EXPECT_EQ(colorAt({300, 650}), kBlue);
 }
 
 TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {

@@ -220,21 +220,25 @@ class SdlRenderer final : public Renderer {
   }
 
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
-                      const Transform& transform, const Rect& clip) const override {
+                      const Transform& transform, const Paint& paint, const Rect& clip) const override {
     const SDL_Rect seen = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
     if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
-      return {boxOf(common(covering(to_pixels_.bounds(filled)), seen)), true};
+      const PixelBox box = boxOf(common(covering(to_pixels_.bounds(filled)), seen));
+      return {box, true, paint.opacity >= 1 ? box : PixelBox{}};
     }
     const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
-    const bool blits = !windowed_ && static_cast<const SdlTexture*>(texture)->words;
+    const auto& own = *static_cast<const SdlTexture*>(texture);
+    const bool blits = !windowed_ && own.words;
     if (placement.kind == Placement::Copy) {
       const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
-      return {boxOf(common(placement.to, seen)), plain || blits};
+      const PixelBox box = boxOf(common(placement.to, seen));
+      const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
+      return {box, plain || blits, solid ? box : PixelBox{}};
     }
-    return {boxOf(common(turnedBox(placement), seen)), blits};
+    return {boxOf(common(turnedBox(placement), seen)), blits, {}};
   }
 
   bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
