@@ -197,13 +197,33 @@ void blitSmooth(Pixels target, const PixelBox& area, const Copy& copy) {
   blitTinted<kSmooth, false>(target, area, copy);
 }
 
-// A copy that is only moved, by whole pixels.
+// Lays a row of a moved copy.
 template <bool kTinted, Blend kBlend>
-void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
+void layRow(uint32_t* row, const uint32_t* from, int begin, int end, const Copy& copy) {
   const uint32_t tint_r = copy.color.r;
   const uint32_t tint_g = copy.color.g;
   const uint32_t tint_b = copy.color.b;
   const uint32_t tint_a = copy.alpha;
+  for (int x = begin; x < end; ++x) {
+    uint32_t source = from[x];
+    uint32_t a = source >> 24;
+    if constexpr (kTinted) {
+      a = over255(a * tint_a);
+      source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
+               over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
+    }
+    if constexpr (kBlend == Blend::Replace) {
+      row[x] = a << 24 | (source & 0xFFFFFF);
+    } else {
+      if (a == 0) continue;
+      row[x] = laid(row[x], source, a, kBlend);
+    }
+  }
+}
+
+// A copy that is only moved, by whole pixels.
+template <bool kTinted, Blend kBlend>
+void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
   for (int y = area.top; y < area.bottom; ++y) {
     uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
     const uint32_t* from = copy.source + static_cast<ptrdiff_t>(y + dy) * copy.source_pitch + dx;
@@ -211,21 +231,24 @@ void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy
       std::copy(from + area.left, from + area.right, row + area.left);
       continue;
     }
-    for (int x = area.left; x < area.right; ++x) {
-      uint32_t source = from[x];
-      uint32_t a = source >> 24;
-      if constexpr (kTinted) {
-        a = over255(a * tint_a);
-        source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
-                 over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
+    // Transparent pixels are passed over, and opaque ones copied.
+    if (copy.runs && kBlend == Blend::Blend) {
+      const auto& runs = copy.runs->runs;
+      const size_t row_of_runs = static_cast<size_t>(y + dy);
+      for (size_t at = copy.runs->rows[row_of_runs]; at < copy.runs->rows[row_of_runs + 1]; ++at) {
+        const Runs::Run& run = runs[at];
+        const int begin = std::max(area.left, run.begin - dx);
+        const int end = std::min(area.right, run.end - dx);
+        if (begin >= end) continue;
+        if (run.opaque && !kTinted) {
+          std::copy(from + begin, from + end, row + begin);
+        } else {
+          layRow<kTinted, kBlend>(row, from, begin, end, copy);
+        }
       }
-      if constexpr (kBlend == Blend::Replace) {
-        row[x] = a << 24 | (source & 0xFFFFFF);
-      } else {
-        if (a == 0) continue;
-        row[x] = laid(row[x], source, a, kBlend);
-      }
+      continue;
     }
+    layRow<kTinted, kBlend>(row, from, area.left, area.right, copy);
   }
 }
 
@@ -268,6 +291,27 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
       for (int x = area.left; x < area.right; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
     }
   }
+}
+
+Runs::Runs(const uint32_t* words, int pitch, int width, int height) {
+  rows.reserve(static_cast<size_t>(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    rows.push_back(runs.size());
+    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width;) {
+      const uint32_t alpha = row[x] >> 24;
+      int end = x + 1;
+      if (alpha == 0) {
+        while (end < width && row[end] >> 24 == 0) ++end;
+      } else {
+        const bool opaque = alpha == 255;
+        while (end < width && row[end] >> 24 != 0 && (row[end] >> 24 == 255) == opaque) ++end;
+        runs.push_back({x, end, opaque});
+      }
+      x = end;
+    }
+  }
+  rows.push_back(runs.size());
 }
 
 }  // namespace engine::sdl

@@ -2,7 +2,9 @@
 // memory. Each pixel depends on its own place alone, so a copy comes out the same however it is clipped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/device.h"
 
@@ -23,6 +25,19 @@ struct Mapping {
 
 enum class Blend { Replace, Blend, Add };
 
+// Where a picture is not transparent, row by row: runs of pixels that are all opaque, or all partly so.
+struct Runs {
+  struct Run {
+    int begin;
+    int end;
+    bool opaque;
+  };
+  std::vector<Run> runs;
+  std::vector<size_t> rows;  // where each row's runs begin, and one past the last row
+
+  Runs(const uint32_t* words, int pitch, int width, int height);
+};
+
 struct Copy {
   const uint32_t* source = nullptr;
   int source_pitch = 0;
@@ -32,6 +47,7 @@ struct Copy {
   Blend blend = Blend::Blend;
   Color color = kWhite;
   uint8_t alpha = 255;
+  const Runs* runs = nullptr;  // of the source, if known
 };
 
 // Both draw what falls inside `area` of the target, which is opaque.

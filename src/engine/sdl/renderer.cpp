@@ -31,6 +31,16 @@ struct SdlTexture : Texture {
   // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
   const uint32_t* words = nullptr;
   int pitch = 0;
+  // Made when it is first needed.
+  mutable std::unique_ptr<Runs> runs;
+
+  const Runs* runsOfPixels() const {
+    if (!runs && words) {
+      runs =
+          std::make_unique<Runs>(words, pitch, static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    return runs.get();
+  }
 };
 
 bool isOpaque(const SDL_Surface& surface) {
@@ -300,12 +310,14 @@ class SdlRenderer final : public Renderer {
                        : covers       ? Blend::Replace
                                       : Blend::Blend,
               .color = paint.color,
-              .alpha = alphaOf(paint)};
+              .alpha = alphaOf(paint),
+              .runs = nullptr};
     const auto from_w = static_cast<float>(placement.from.w);
     const auto from_h = static_cast<float>(placement.from.h);
     if (placement.kind == Placement::Copy) {
       const SDL_Rect& to = placement.to;
       copy.smooth = to.w != placement.from.w || to.h != placement.from.h;
+      if (!copy.smooth && copy.blend == Blend::Blend) copy.runs = texture.runsOfPixels();
       const float sx = from_w / static_cast<float>(to.w);
       const float sy = from_h / static_cast<float>(to.h);
       copy.mapping = {.u0 = static_cast<float>(placement.from.x) - static_cast<float>(to.x) * sx,
