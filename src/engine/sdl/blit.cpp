@@ -277,6 +277,34 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
     if (copy.color != kWhite || copy.alpha != 255) return shiftTinted<true>(target, inside, copy, dx, dy);
     return shiftTinted<false>(target, inside, copy, dx, dy);
   }
+  const bool tinted = copy.color != kWhite || copy.alpha != 255;
+  const double stretch = std::abs(m.du_dx * m.dv_dy - m.du_dy * m.dv_dx);
+  if (tinted && stretch < 1) {
+    // A copy that is larger than its source costs less tinted beforehand.
+    const int width = copy.from.right - copy.from.left;
+    const int height = copy.from.bottom - copy.from.top;
+    thread_local std::vector<uint32_t> source;
+    source.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* row = copy.source + static_cast<ptrdiff_t>(copy.from.top + y) * copy.source_pitch;
+      for (int x = 0; x < width; ++x) {
+        const uint32_t pixel = row[copy.from.left + x];
+        source[static_cast<size_t>(y) * width + x] =
+            over255((pixel >> 24) * copy.alpha) << 24 | over255(((pixel >> 16) & 0xFF) * copy.color.r) << 16 |
+            over255(((pixel >> 8) & 0xFF) * copy.color.g) << 8 | over255((pixel & 0xFF) * copy.color.b);
+      }
+    }
+    Copy plain = copy;
+    plain.source = source.data();
+    plain.source_pitch = width;
+    plain.from = {0, 0, width, height};
+    plain.mapping.u0 -= static_cast<float>(copy.from.left);
+    plain.mapping.v0 -= static_cast<float>(copy.from.top);
+    plain.color = kWhite;
+    plain.alpha = 255;
+    plain.runs = nullptr;
+    return copy.smooth ? blitSmooth<true>(target, area, plain) : blitSmooth<false>(target, area, plain);
+  }
   if (copy.smooth) return blitSmooth<true>(target, area, copy);
   blitSmooth<false>(target, area, copy);
 }
