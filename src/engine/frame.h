@@ -3,8 +3,10 @@
 // What differs: a call that appears or goes, that draws another texture, part, place, paint or clip, or that
 // now comes in another order. A call is known by the node that made it and its place among that node's calls.
 //
-// Where the device can, the calls at the bottom that have stayed the same for a few frames are kept drawn as
-// a floor, and a damaged box starts from that instead of from black and those calls.
+// A damaged box starts from the topmost solid call that covers it, and is left alone if that call and all
+// above it are as they were. Where the device can, the calls at the bottom that have stayed the same for a
+// few frames are kept drawn as a floor, and a box that no solid call covers starts from that instead of from
+// black and those calls.
 #pragma once
 
 #include <cstddef>
