@@ -1,6 +1,7 @@
 // What the engine needs of a graphics back end. All coordinates are layout coordinates.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -13,8 +14,14 @@ namespace engine {
 
 class Texture {
  public:
+  Texture();
   virtual ~Texture() = default;
   virtual Size pixels() const = 0;
+  // Never the same for two textures, even where one takes the other's memory.
+  uint64_t id() const { return id_; }
+
+ private:
+  uint64_t id_;
 };
 
 struct Paint {
@@ -24,6 +31,37 @@ struct Paint {
 };
 
 enum class Align { Left, Centre, Right };
+
+// Whole pixels of the picture, from its top left; the far edges are not inside.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  constexpr bool empty() const { return right <= left || bottom <= top; }
+  constexpr bool meets(const PixelBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  constexpr bool holds(const PixelBox& other) const {
+    return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+  }
+  constexpr PixelBox joined(const PixelBox& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  friend constexpr bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+// What a call to `fill` or `draw` may change.
+struct Footprint {
+  PixelBox box;
+  // Whether each of its pixels comes out the same however much of the rest is clipped away. A copy that is
+  // stretched or turned may be sampled differently once it is cut.
+  bool exact = false;
+  // What it covers with opaque pixels, hiding whatever was drawn there before.
+  PixelBox solid;
+};
 
 class Device {
  public:
@@ -42,10 +80,26 @@ class Device {
   virtual Size measure(std::string_view line, int size) = 0;
 
   virtual void clip(const Rect& rect) = 0;
+  // Keeps all drawing inside this box too, until it is lifted with nothing.
+  virtual void limit(const PixelBox* /*box*/) {}
   virtual void fill(const Rect& rect, const Paint& paint) = 0;
   // `source` is in pixels from the texture's top left. It is drawn to `target`, as `transform` places that.
   virtual void draw(const Texture& texture, const Rect& source, const Rect& target,
                     const Transform& transform, const Paint& paint) = 0;
+
+  // Whether what has been drawn stays on the picture until it is drawn over, so that a frame need only be
+  // drawn where it differs from the last. If not, every frame is drawn whole.
+  virtual bool keepsFrame() const { return false; }
+  // What `draw` would change inside `clip`; with no texture, what `fill` would.
+  virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
+                              const Transform& transform, const Paint& paint, const Rect& clip) const;
+  // Whether the device can keep a copy of what has been drawn so far, to start parts of later frames from.
+  virtual bool keepsFloor() const { return false; }
+  virtual void saveFloor() {}
+  // Puts that part of the copy back, in place of whatever is there.
+  virtual void drawFloor(const PixelBox& /*box*/) {}
+  // The calls that follow paint that node; 0 for none.
+  virtual void paintFor(uint64_t /*node*/) {}
 };
 
 }  // namespace engine

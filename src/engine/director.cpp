@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/changeover.h"
+#include "engine/frame.h"
 #include "engine/input_box.h"
 #include "engine/textures.h"
 #include "engine/touches.h"
@@ -24,6 +25,7 @@ Director::Director(Platform platform)
       textures_(std::make_unique<Textures>(platform_.files, platform_.device)),
       animations_(std::make_unique<Animations>(platform_.files)),
       touches_(std::make_unique<Touches>()),
+      frame_(std::make_unique<Frame>(platform_.device)),
       overlay_(std::make_unique<Node>()) {
   current = this;
 }
@@ -97,18 +99,24 @@ void Director::beginNextScene() {
   scene_->onEnter();
 }
 
-void Director::draw() {
-  if (changeover_) {
-    changeover_->draw(device(), *scene_);
-  } else if (scene_) {
-    drawScene(device(), *scene_);
-  } else {
-    device().fill(kWholeScreen, {kBlack});
-  }
-  overlay_->draw(device());
+bool Director::draw() {
+  Frame& frame = *frame_;
+  return frame.draw([&] {
+    if (changeover_) {
+      changeover_->draw(frame, *scene_);
+    } else if (scene_) {
+      drawScene(frame, *scene_);
+    } else {
+      frame.fill(kWholeScreen, {kBlack});
+    }
+    overlay_->draw(frame);
+  });
 }
 
+void Director::drawWhole() { frame_->drawWhole(); }
+
 void Director::rebuildTextures() {
+  frame_->forget();
   textures_->invalidate();
   if (changeover_) changeover_->dropPicture();
 }

@@ -15,6 +15,7 @@ class Animations;
 class Audio;
 class Changeover;
 class Files;
+class Frame;
 class InputBox;
 class Settings;
 class Textures;
@@ -75,7 +76,10 @@ class Director {
   void setFocus(InputBox* box);
 
   void step();
-  void draw();
+  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn.
+  bool draw();
+  // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
+  void drawWhole();
   // After the device was lost or its pixel scale changed.
   void rebuildTextures();
 
@@ -88,6 +92,7 @@ class Director {
   std::unique_ptr<Textures> textures_;
   std::unique_ptr<Animations> animations_;
   std::unique_ptr<Touches> touches_;
+  std::unique_ptr<Frame> frame_;
   std::unique_ptr<Node> overlay_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Changeover> changeover_;

@@ -109,7 +109,9 @@ void Node::draw(Device& device, const Appearance& outer) {
   walk(outer, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || seen.clip.empty()) return;
     device.clip(seen.clip);
+    device.paintFor(node.serial_);
     node.paint(device, seen.transform, {node.color_, seen.opacity});
+    device.paintFor(0);
   });
 }
 

@@ -1,4 +1,6 @@
+#include "engine/armature.h"
 #include "engine/label.h"
+#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/textures.h"
@@ -88,6 +90,80 @@ TEST_F(Drawing, AFrameInWhichNothingChangedMakesAndOpensNothing) {
   stage.rebuildTextures();
   EXPECT_EQ(colorAt({200, 200}), kGreen);
   EXPECT_EQ(stage.textures().uploads(), uploads + 2);
+}
+
+// Each change is drawn from the last frame, and then compared with the same frame drawn whole.
+TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
+  writePicture("dot.ppm", 3, 9, {kRed, kBlue, kGreen});
+  Node& panel = scene().add({100, 100});
+  panel.setSize({200, 300});
+  panel.setClips(true);
+  Sprite& flag = panel.addSprite("flag.ppm", {50, 50});
+  Sprite& dot = panel.addSprite("dot.ppm", {60, 60, 1});
+  auto& stretched = panel.add<NineSlice>({150, 200}, "flag.ppm", Size{90, 45});
+  Label& label = scene().addLabel("天下", {.color = kGreen}, {300, 600});
+  auto& box = scene().add<ColorBox>({240, 400, -1}, Size{100, 100}, kBlue, 0.5F);
+  auto& sparks = scene().add<Particles>({400, 100}, ParticleOptions{.picture = "dot.ppm"});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a move by a fraction",
+       [&] {
+         flag.setPosition({50.4F, 49.7F});
+       }},
+      {"a turn", [&] { flag.setRotation(33); }},
+      {"a small turn", [&] { dot.setRotation(0.3F); }},
+      {"a mirror",
+       [&] {
+         dot.setScale({-2, 1.5F});
+       }},
+      {"a fade", [&] { flag.setOpacity(0.4F); }},
+      {"a tint",
+       [&] {
+         flag.setColor({90, 200, 10});
+       }},
+      {"a stretch",
+       [&] {
+         stretched.setSize({130, 60});
+       }},
+      {"a new text", [&] { label.setText("三国"); }},
+      {"going under", [&] { dot.setZ(-1); }},
+      {"coming over", [&] { flag.setZ(2); }},
+      {"hiding", [&] { flag.hide(); }},
+      {"showing", [&] { flag.show(); }},
+      {"moving the clip",
+       [&] {
+         panel.setPosition({90, 95});
+       }},
+      {"a new picture", [&] { dot.setPicture("flag.ppm"); }},
+      {"removing", [&] { box.remove(); }},
+      {"a step of sparks",
+       [&] {
+         sparks.setPosition({380, 120});
+       }},
+      {"a node added",
+       [&] {
+         scene().add<ColorBox>({10, 10}, Size{7, 7}, kRed);
+       }},
+  };
+  stage.draw();
+  for (const auto& [name, change] : changes) {
+    change();
+    steps(1);
+    stage.draw();
+    const sdl::Shot changed = renderer->shoot();
+    stage.drawWhole();
+    EXPECT_TRUE(renderer->shoot() == changed) << "after " << name;
+  }
+  EXPECT_FALSE(stage.draw()) << "with nothing changed";
+
+  // What changes under a solid picture is not drawn at all, until the picture goes.
+  auto& under = scene().add<ColorBox>({300, 650, 8}, Size{20, 10}, kRed);
+  Sprite& cover = scene().addSprite("flag.ppm", {300, 650, 9});
+  stage.draw();
+  under.setColor(kBlue);
+  EXPECT_FALSE(stage.draw());
+  cover.remove();
+  EXPECT_EQ(colorAt({300, 650}), kBlue);
 }
 
 TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {

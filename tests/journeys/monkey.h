@@ -21,7 +21,10 @@ inline int fromEnvironment(const char* name, int usual) {
   return value ? std::atoi(value) : usual;
 }
 
-inline int rounds() { return fromEnvironment("KINGDOMS_ROUNDS", 250); }
+// Fewer where each step is drawn twice over.
+inline int rounds() {
+  return fromEnvironment("KINGDOMS_ROUNDS", std::getenv("KINGDOMS_DRAWN_FROM_CHANGES") ? 40 : 250);
+}
 
 // Said at once, as a sanitizer ends the process without a word from the test.
 inline uint32_t announcedSeed() {

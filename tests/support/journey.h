@@ -7,6 +7,8 @@
 //   }
 //
 // A test fails if any resource was missing. With KINGDOMS_SHOTS set to a folder, `shot` saves pictures there.
+// With KINGDOMS_DRAWN_FROM_CHANGES set, it also fails where a frame drawn from its changes is not the frame
+// drawn whole, after any of its steps.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -18,11 +20,16 @@
 #include "drive/driver.h"
 #include "engine/director.h"
 #include "practice_server/server.h"
+#include "support/drawn_from_changes.h"
 
 class Journey : public testing::Test {
  protected:
   // On the hub, as the veteran, unless the options say otherwise.
-  void start(const drive::Options& options = {.signed_in = true}) {
+  void start(drive::Options options = {.signed_in = true}) {
+    if (std::getenv("KINGDOMS_DRAWN_FROM_CHANGES")) {
+      options.after_step =
+          FrameCheck([this] { return driver_ ? screen() : std::string("the first screen"); });
+    }
     driver_.emplace(options);
     settle();
   }

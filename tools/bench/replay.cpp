@@ -90,6 +90,8 @@ double bench::replayMilliseconds(const std::function<void()>& draw) {
   calls = &frame;
   draw();
   calls = nullptr;
+  // A frame in which nothing changed draws nothing.
+  if (frame.empty()) return 0;
   SDL_RenderFlush(overheard);
 
   const auto start = std::chrono::steady_clock::now();

@@ -88,7 +88,8 @@ engine::InputBox& focusedBox() {
 
 struct Driver::Parts {
   explicit Parts(const Options& options)
-      : home(options.home),
+      : after_step(options.after_step),
+        home(options.home),
         server(serverFor(options)),
         host({.account = options.account,
               .page_base = core::buildSettings().pageUrl(""),
@@ -104,6 +105,7 @@ struct Driver::Parts {
     if (server) game.launch();
   }
 
+  std::function<void()> after_step;
   Home home;
   Events history;
   Events unseen;
@@ -237,7 +239,10 @@ void Driver::step() {
     if (own) own->poll();
     std::this_thread::sleep_for(1ms);
   }
+  if (parts_->after_step) parts_->after_step();
 }
+
+engine::sdl::Renderer& Driver::renderer() { return *parts_->renderer; }
 
 void Driver::wait(engine::Seconds time) {
   for (long steps = std::lround(time / engine::kStep); steps > 0; --steps) step();

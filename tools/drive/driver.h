@@ -18,6 +18,10 @@ namespace practice {
 class Server;
 }
 
+namespace engine::sdl {
+class Renderer;
+}
+
 namespace drive {
 
 struct Options {
@@ -33,6 +37,8 @@ struct Options {
   int account_port = 0;
   // Arranges the practice server before the client first speaks to it.
   std::function<void(practice::Server&)> prepare;
+  // Called after each step, to look at the game as it goes.
+  std::function<void()> after_step;
 };
 
 // A frame as drawn, row by row from the top: one colour a point of the view.
@@ -85,6 +91,7 @@ class Driver {
   void shot(const std::filesystem::path& file);
   Frame frame();
   Cost draw(int steps);
+  engine::sdl::Renderer& renderer();
 
  private:
   struct Parts;

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <utility>
 
+#include "engine/sdl/blit.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/handle.h"
 
@@ -25,6 +28,19 @@ struct SdlTexture : Texture {
   Handle<SDL_Texture, SDL_DestroyTexture> handle;
   Size size;
   bool opaque;
+  // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
+  const uint32_t* words = nullptr;
+  int pitch = 0;
+  // Made when it is first needed.
+  mutable std::unique_ptr<Runs> runs;
+
+  const Runs* runsOfPixels() const {
+    if (!runs && words) {
+      runs =
+          std::make_unique<Runs>(words, pitch, static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    return runs.get();
+  }
 };
 
 bool isOpaque(const SDL_Surface& surface) {
@@ -50,25 +66,87 @@ uint8_t alphaOf(const Paint& paint) {
   return static_cast<uint8_t>(std::clamp(paint.opacity, 0.0F, 1.0F) * 255);
 }
 
+// How a texture is put on the picture.
+struct Placement {
+  enum Kind { Nothing, Copy, Turned } kind = Nothing;
+  SDL_Rect from{};
+  SDL_Rect to{};  // for a copy
+  SDL_FRect turned_to{};
+  double degrees = 0;
+  bool mirrored = false;
+};
+
+SDL_Rect common(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect both{};
+  if (!SDL_IntersectRect(&one, &other, &both)) return {};
+  return both;
+}
+
+PixelBox boxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
+
+// A turn smaller than this is not worth what turning costs.
+constexpr double kLeastTurn = 0.5;
+
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)), renderer_(renderer) {
+  SdlRenderer(Surface target, SDL_Renderer* renderer)
+      : target_(std::move(target)), renderer_(renderer), windowed_(!target_) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
     resize();
   }
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
-  void present() override { SDL_RenderPresent(native()); }
+  bool keepsFrame() const override { return !windowed_ || frame_; }
+  bool keepsFloor() const override { return !windowed_; }
+
+  void saveFloor() override {
+    SDL_RenderFlush(native());
+    if (!floor_) floor_ = newSurface(target_->w, target_->h);
+    if (floor_)
+      std::memcpy(floor_->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
+  }
+
+  void drawFloor(const PixelBox& box) override {
+    if (!floor_) return;
+    SDL_RenderFlush(native());
+    const SDL_Rect part =
+        common({box.left, box.top, box.right - box.left, box.bottom - box.top}, {0, 0, output_.x, output_.y});
+    const Pixels from{static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4};
+    const Pixels to = surfacePixels();
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      std::copy_n(from.words + static_cast<ptrdiff_t>(y) * from.pitch + part.x, part.w,
+                  to.words + static_cast<ptrdiff_t>(y) * to.pitch + part.x);
+    }
+  }
+
+  void present() override {
+    if (frame_) {
+      SDL_SetRenderTarget(native(), nullptr);
+      SDL_RenderSetClipRect(native(), nullptr);
+      SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(native(), frame_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(native());
+    drawTo(frame_.get());
+  }
 
   bool resize() override {
     const SDL_Point before = output_;
+    SDL_SetRenderTarget(native(), nullptr);
     SDL_GetRendererOutputSize(native(), &output_.x, &output_.y);
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
-    drawTo(nullptr);
-    if (before.x == output_.x && before.y == output_.y) return false;
+    const bool resized = before.x != output_.x || before.y != output_.y;
+    if (resized) makeFrame();
+    drawTo(frame_.get());
+    if (!resized) return false;
     fonts_.closeAll();
     return true;
+  }
+
+  void restore() override {
+    makeFrame();
+    drawTo(frame_.get());
   }
 
   std::unique_ptr<Texture> decode(std::string_view bytes) override {
@@ -87,22 +165,41 @@ class SdlRenderer final : public Renderer {
         SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
     if (!target) return nullptr;
     auto texture = std::make_unique<SdlTexture>(target, Size{output_.x, output_.y}, true);
+    const std::optional<PixelBox> limit = std::exchange(limit_, std::nullopt);
     drawTo(target);
     draw();
-    drawTo(nullptr);
+    limit_ = limit;
+    drawTo(frame_.get());
     return texture;
   }
 
   void clip(const Rect& rect) override {
     if (std::exchange(clip_, rect) == rect) return;
-    const SDL_Rect pixels = covering(to_pixels_.bounds(rect));
+    SDL_Rect pixels = covering(to_pixels_.bounds(rect));
+    if (limit_)
+      pixels = common(
+          pixels, {limit_->left, limit_->top, limit_->right - limit_->left, limit_->bottom - limit_->top});
+    clip_pixels_ = common(pixels, {0, 0, output_.x, output_.y});
+    clipped_away_ = clip_pixels_.w <= 0 || clip_pixels_.h <= 0;
     SDL_RenderSetClipRect(native(), &pixels);
+  }
+
+  void limit(const PixelBox* box) override {
+    limit_ = box ? std::optional(*box) : std::nullopt;
+    const Rect clip = std::exchange(clip_, {});
+    this->clip(clip);
   }
 
   void fill(const Rect& rect, const Paint& paint) override {
     const Rect seen = rect.within(kWholeScreen);
-    if (seen.empty()) return;
+    if (seen.empty() || clipped_away_) return;
     const SDL_Rect pixels = covering(to_pixels_.bounds(seen));
+    if (drawsItself()) {
+      const PixelBox area = boxOf(common(pixels, clip_pixels_));
+      if (area.empty()) return;
+      SDL_RenderFlush(native());
+      return sdl::fill(surfacePixels(), area, paint.color, alphaOf(paint));
+    }
     SDL_SetRenderDrawBlendMode(native(), paint.opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(native(), paint.color.r, paint.color.g, paint.color.b, alphaOf(paint));
     SDL_RenderFillRect(native(), &pixels);
@@ -110,31 +207,59 @@ class SdlRenderer final : public Renderer {
 
   void draw(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
             const Paint& paint) override {
-    const Rect box = transform.bounds(target);
-    const bool sane = box.size.width < kLargestPixels && box.size.height < kLargestPixels &&
-                      std::isfinite(box.origin.x + box.origin.y);
-    if (!sane || target.empty() || box.within(clip_).empty()) return;
+    if (clipped_away_) return;
+    const Placement placement = place(source, target, transform, clip_);
+    if (placement.kind == Placement::Nothing) return;
 
     const auto& own = static_cast<const SdlTexture&>(texture);
-    const bool upright = transform.b == 0 && transform.c == 0;
-    const bool covers = own.opaque && upright && paint.opacity >= 1;
+    const bool covers = own.opaque && placement.kind == Placement::Copy && paint.opacity >= 1;
+    if (own.words && drawsItself()) return blitted(own, placement, paint, covers);
+
     SDL_Texture* handle = own.handle.get();
     SDL_SetTextureColorMod(handle, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(handle, alphaOf(paint));
     SDL_SetTextureBlendMode(handle, paint.additive ? SDL_BLENDMODE_ADD
                                     : covers       ? SDL_BLENDMODE_NONE
                                                    : SDL_BLENDMODE_BLEND);
-    const SDL_Rect from = covering(source);
-    if (upright && transform.a > 0 && transform.d > 0) return copy(handle, from, to_pixels_.bounds(box));
-    copyTurned(handle, from, target, transform);
+    if (placement.kind == Placement::Copy) {
+      SDL_RenderCopy(native(), handle, &placement.from, &placement.to);
+    } else {
+      SDL_RenderCopyExF(native(), handle, &placement.from, &placement.turned_to, placement.degrees, nullptr,
+                        placement.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
   }
 
-  bool savePng(const std::filesystem::path& file) override {
-    const Surface picture = newSurface(output_.x, output_.y);
-    return picture &&
-           SDL_RenderReadPixels(native(), nullptr, picture->format->format, picture->pixels,
-                                picture->pitch) == 0 &&
-           IMG_SavePNG(picture.get(), file.c_str()) == 0;
+  Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
+                      const Transform& transform, const Paint& paint, const Rect& clip) const override {
+    const SDL_Rect seen = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
+    if (!texture) {
+      const Rect filled = target.within(kWholeScreen);
+      if (filled.empty()) return {};
+      const PixelBox box = boxOf(common(covering(to_pixels_.bounds(filled)), seen));
+      return {box, true, paint.opacity >= 1 ? box : PixelBox{}};
+    }
+    const Placement placement = place(source, target, transform, clip);
+    if (placement.kind == Placement::Nothing) return {};
+    const auto& own = *static_cast<const SdlTexture*>(texture);
+    const bool blits = !windowed_ && own.words;
+    if (placement.kind == Placement::Copy) {
+      const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
+      const PixelBox box = boxOf(common(placement.to, seen));
+      const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
+      return {box, plain || blits, solid ? box : PixelBox{}};
+    }
+    return {boxOf(common(turnedBox(placement), seen)), blits, {}};
+  }
+
+  bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
+
+  Shot shoot() override {
+    Shot shot{output_.x, output_.y, std::vector<uint32_t>(static_cast<size_t>(output_.x) * output_.y)};
+    if (SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
+                             output_.x * 4) != 0) {
+      return {};
+    }
+    return shot;
   }
 
   Color pixelAt(Point point) override {
@@ -157,50 +282,182 @@ class SdlRenderer final : public Renderer {
   }
 
  private:
-  SDL_Renderer* native() { return renderer_.get(); }
+  SDL_Renderer* native() const { return renderer_.get(); }
 
   std::unique_ptr<Texture> upload(const Surface& surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(native(), surface.get()) : nullptr;
+    if (!surface) return nullptr;
+    if (windowed_) {
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(native(), surface.get());
+      if (!texture) return nullptr;
+      return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    }
+    // In memory, a texture that can be locked is a picture whose pixels stay where they are.
+    SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
     if (!texture) return nullptr;
-    return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    auto own = std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    void* words = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
+    for (int row = 0; row < surface->h; ++row) {
+      std::memcpy(static_cast<char*>(words) + static_cast<ptrdiff_t>(row) * pitch,
+                  static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
+                  static_cast<size_t>(surface->w) * 4);
+    }
+    SDL_UnlockTexture(texture);
+    own->words = static_cast<const uint32_t*>(words);
+    own->pitch = pitch / 4;
+    return own;
+  }
+
+  // Drawn straight on the picture in memory.
+  void blitted(const SdlTexture& texture, const Placement& placement, const Paint& paint, bool covers) {
+    const PixelBox area =
+        boxOf(common(placement.kind == Placement::Copy ? placement.to : turnedBox(placement), clip_pixels_));
+    if (area.empty()) return;
+    Copy copy{.source = texture.words,
+              .source_pitch = texture.pitch,
+              .from = boxOf(placement.from),
+              .blend = paint.additive ? Blend::Add
+                       : covers       ? Blend::Replace
+                                      : Blend::Blend,
+              .color = paint.color,
+              .alpha = alphaOf(paint),
+              .runs = nullptr};
+    const auto from_w = static_cast<float>(placement.from.w);
+    const auto from_h = static_cast<float>(placement.from.h);
+    if (placement.kind == Placement::Copy) {
+      const SDL_Rect& to = placement.to;
+      copy.smooth = to.w != placement.from.w || to.h != placement.from.h;
+      if (!copy.smooth && copy.blend == Blend::Blend) copy.runs = texture.runsOfPixels();
+      const float sx = from_w / static_cast<float>(to.w);
+      const float sy = from_h / static_cast<float>(to.h);
+      copy.mapping = {.u0 = static_cast<float>(placement.from.x) - static_cast<float>(to.x) * sx,
+                      .du_dx = sx,
+                      .du_dy = 0,
+                      .v0 = static_cast<float>(placement.from.y) - static_cast<float>(to.y) * sy,
+                      .dv_dx = 0,
+                      .dv_dy = sy};
+    } else {
+      // The inverse of SDL's: mirrored first, then turned clockwise about the box's centre.
+      const SDL_FRect& to = placement.turned_to;
+      const auto radians = static_cast<float>(placement.degrees * std::numbers::pi / 180);
+      const float cos = std::cos(radians);
+      const float sin = std::sin(radians);
+      const float flip = placement.mirrored ? -1 : 1;
+      const float sx = from_w / to.w;
+      const float sy = from_h / to.h;
+      const float cx = to.x + to.w / 2;
+      const float cy = to.y + to.h / 2;
+      Mapping& m = copy.mapping;
+      m.du_dx = sx * flip * cos;
+      m.du_dy = sx * flip * sin;
+      m.u0 = static_cast<float>(placement.from.x) + from_w / 2 - m.du_dx * cx - m.du_dy * cy;
+      m.dv_dx = -sy * sin;
+      m.dv_dy = sy * cos;
+      m.v0 = static_cast<float>(placement.from.y) + from_h / 2 - m.dv_dx * cx - m.dv_dy * cy;
+    }
+    SDL_RenderFlush(native());
+    blit(surfacePixels(), area, copy);
+  }
+
+  // On a picture in memory, the engine draws for itself, but on captures SDL does.
+  bool drawsItself() const { return !windowed_ && drawing_on_target_; }
+  Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
+
+  // The box around a turned copy's corners, and a pixel more.
+  static SDL_Rect turnedBox(const Placement& placement) {
+    const SDL_FRect& to = placement.turned_to;
+    const double radians = placement.degrees * std::numbers::pi / 180;
+    const auto cos = static_cast<float>(std::abs(std::cos(radians)));
+    const auto sin = static_cast<float>(std::abs(std::sin(radians)));
+    const float half_w = (cos * to.w + sin * to.h) / 2 + 1;
+    const float half_h = (sin * to.w + cos * to.h) / 2 + 1;
+    const float x = to.x + to.w / 2;
+    const float y = to.y + to.h / 2;
+    const auto low = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(value)); };
+    return {low(x - half_w), low(y - half_h), high(x + half_w) - low(x - half_w),
+            high(y + half_h) - low(y - half_h)};
+  }
+
+  // A window's back buffer is lost at each present, so a window is drawn on a texture that is kept.
+  void makeFrame() {
+    if (!windowed_) return;
+    SDL_SetRenderTarget(native(), nullptr);
+    frame_.reset(SDL_RenderTargetSupported(native())
+                     ? SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         output_.x, output_.y)
+                     : nullptr);
   }
 
   void drawTo(SDL_Texture* target) {
     SDL_SetRenderTarget(native(), target);
+    drawing_on_target_ = target == frame_.get();
     clip_ = {};
     clip(kWholeScreen);
   }
 
-  void copy(SDL_Texture* texture, const SDL_Rect& from, const Rect& pixels) {
-    SDL_Rect to = snapped(pixels);
-    if (to.w != from.w || to.h != from.h) to = covering(pixels);
-    SDL_RenderCopy(native(), texture, &from, &to);
-  }
+  Placement place(const Rect& source, const Rect& target, const Transform& transform,
+                  const Rect& clip) const {
+    const Rect box = transform.bounds(target);
+    const bool sane = box.size.width < kLargestPixels && box.size.height < kLargestPixels &&
+                      std::isfinite(box.origin.x + box.origin.y);
+    if (!sane || target.empty() || box.within(clip).empty()) return {};
 
-  // SDL can turn and mirror a box but not shear it, so the transform is taken as just those.
-  void copyTurned(SDL_Texture* texture, const SDL_Rect& from, const Rect& target,
-                  const Transform& transform) {
+    Placement placement;
+    placement.from = covering(source);
+    if (transform.b == 0 && transform.c == 0 && transform.a > 0 && transform.d > 0) {
+      placement.kind = Placement::Copy;
+      placement.to = copied(placement.from, to_pixels_.bounds(box));
+      return placement;
+    }
+    // SDL can turn and mirror a box but not shear it, so the transform is taken as just those.
     const Transform all = to_pixels_ * transform;
     const float width = target.size.width * std::hypot(all.a, all.b);
     const float height = target.size.height * std::hypot(all.c, all.d);
-    if (width < 1 || height < 1) return;
+    if (width < 1 || height < 1) return {};
     const Point centre = all(target.centre());
-    const SDL_FRect to{centre.x - width / 2, centre.y - height / 2, width, height};
-    const bool mirrored = transform.a * transform.d - transform.b * transform.c < 0;
-    const double degrees = std::atan2(all.c, -all.d) * 180 / std::numbers::pi;
-    SDL_RenderCopyExF(native(), texture, &from, &to, degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    placement.mirrored = transform.a * transform.d - transform.b * transform.c < 0;
+    placement.degrees = std::atan2(all.c, -all.d) * 180 / std::numbers::pi;
+    if (!placement.mirrored && std::abs(placement.degrees) < kLeastTurn) {
+      placement.kind = Placement::Copy;
+      placement.to = copied(placement.from, {{centre.x - width / 2, centre.y - height / 2}, {width, height}});
+      return placement;
+    }
+    placement.kind = Placement::Turned;
+    placement.turned_to = {centre.x - width / 2, centre.y - height / 2, width, height};
+    return placement;
+  }
+
+  static SDL_Rect copied(const SDL_Rect& from, const Rect& pixels) {
+    const SDL_Rect to = snapped(pixels);
+    return to.w == from.w && to.h == from.h ? to : covering(pixels);
   }
 
   Surface target_;
+  Surface floor_;
   Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  bool windowed_;
+  Handle<SDL_Texture, SDL_DestroyTexture> frame_;
   Fonts fonts_;
   SDL_Point output_{};
   Transform to_pixels_;
   Rect clip_;
+  std::optional<PixelBox> limit_;
+  SDL_Rect clip_pixels_{};
+  bool clipped_away_ = false;
+  bool drawing_on_target_ = true;  // not on a capture
 };
 
 }  // namespace
+
+bool savePng(const Shot& shot, const std::filesystem::path& file) {
+  const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(shot.pixels.data()),
+                                                           shot.width, shot.height, 32, shot.width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+  return picture && !shot.pixels.empty() && IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
 
 std::unique_ptr<Renderer> windowRenderer(SDL_Window* window) {
   return std::make_unique<SdlRenderer>(nullptr, SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));

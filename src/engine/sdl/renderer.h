@@ -17,13 +17,28 @@ struct StartError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What has been drawn, one ARGB word a pixel, row by row from the top left.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  friend bool operator==(const Shot&, const Shot&) = default;
+};
+
+bool savePng(const Shot& shot, const std::filesystem::path& file);
+
 class Renderer : public Device {
  public:
   // Takes up the size that the window has now; true if that differs from before.
   virtual bool resize() = 0;
+  // Shows what has been drawn. It stays to be drawn on.
   virtual void present() = 0;
+  // After the device lost its textures, those made for `draw` included.
+  virtual void restore() = 0;
   // Writes what has been drawn, before it is presented.
   virtual bool savePng(const std::filesystem::path& file) = 0;
+  virtual Shot shoot() = 0;
   // In view coordinates.
   virtual Color pixelAt(Point point) = 0;
   // What has been drawn, row by row from the top, in the device's pixels.

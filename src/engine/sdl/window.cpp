@@ -83,8 +83,8 @@ class Window::Loop {
       for (; due <= now; due += kFrame) director.step();
       followFocus(director.focus());
       if (renderer_->resize()) director.rebuildTextures();
-      director.draw();
-      renderer_->present();
+      // A frame in which nothing changed is not shown again, unless the window lost what it showed.
+      if (director.draw() || std::exchange(exposed_, false)) renderer_->present();
     }
   }
 
@@ -93,8 +93,9 @@ class Window::Loop {
     switch (event.type) {
       case SDL_QUIT: quit_ = true; return director.end();
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: return director.rebuildTextures();
+      case SDL_RENDER_DEVICE_RESET: renderer_->restore(); return director.rebuildTextures();
       case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
         if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
@@ -162,6 +163,7 @@ class Window::Loop {
   const InputBox* focus_ = nullptr;  // only compared
   bool minimised_ = false;
   bool quit_ = false;
+  bool exposed_ = false;
 };
 
 Window::Window(const std::string& title) : loop_(std::make_unique<Loop>(title)) {}

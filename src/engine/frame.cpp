@@ -1,0 +1,280 @@
+#include "engine/frame.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool same(const Rect& one, const Rect& other) { return one == other; }
+
+bool same(const Transform& one, const Transform& other) {
+  return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d &&
+         one.shift == other.shift;
+}
+
+bool same(const Paint& one, const Paint& other) {
+  return one.color == other.color && one.opacity == other.opacity && one.additive == other.additive;
+}
+
+// How long the bottom of the frame must stay the same before it is kept as a floor.
+constexpr int kSteadyFrames = 10;
+
+}  // namespace
+
+void Frame::forget() {
+  forgotten_ = true;
+  last_.clear();
+  floor_ = 0;
+  unchanged_ = 0;
+  steady_frames_ = 0;
+}
+
+void Frame::drawWhole() {
+  std::swap(calls_, last_);
+  damage_.assign(1, whole_);
+  replay(0, calls_.size());
+  std::swap(calls_, last_);
+}
+
+bool Frame::draw(const std::function<void()>& record) {
+  const Point scale = device_.pixelScale();
+  const PixelBox whole{0, 0, static_cast<int>(std::lround(kDesignSize.width * scale.x)),
+                       static_cast<int>(std::lround(kDesignSize.height * scale.y))};
+  if (whole != std::exchange(whole_, whole) || !device_.keepsFrame()) forget();
+
+  calls_.clear();
+  clip_ = kWholeScreen;
+  owner_ = 0;
+  index_ = 0;
+  loose_ = 0;
+  record();
+
+  findDamage();
+  if (!damage_.empty()) {
+    updateFloor();
+    replay(floor_, calls_.size());
+  }
+  forgotten_ = false;
+  std::swap(calls_, last_);
+  return !damage_.empty();
+}
+
+std::unique_ptr<Texture> Frame::capture(const std::function<void()>& draw) {
+  const Rect clip = clip_;
+  auto picture = device_.capture([&] {
+    direct_ = true;
+    draw();
+    direct_ = false;
+  });
+  clip_ = clip;
+  return picture;
+}
+
+void Frame::clip(const Rect& rect) {
+  if (direct_) return device_.clip(rect);
+  clip_ = rect;
+}
+
+void Frame::fill(const Rect& rect, const Paint& paint) {
+  if (direct_) return device_.fill(rect, paint);
+  record(nullptr, {}, rect, {}, paint);
+}
+
+void Frame::draw(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
+                 const Paint& paint) {
+  if (direct_) return device_.draw(texture, source, target, transform, paint);
+  record(&texture, source, target, transform, paint);
+}
+
+void Frame::paintFor(uint64_t node) {
+  if (direct_) return;
+  owner_ = node;
+  index_ = node == 0 ? loose_ : 0;
+}
+
+void Frame::record(const Texture* texture, const Rect& source, const Rect& target, const Transform& transform,
+                   const Paint& paint) {
+  const uint32_t index = index_++;
+  if (owner_ == 0) loose_ = index_;
+  const Footprint footprint = device_.footprint(texture, source, target, transform, paint, clip_);
+  if (footprint.box.empty()) return;
+  calls_.push_back({owner_, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
+                    clip_, footprint});
+}
+
+bool Frame::looksAlike(const Call& one, const Call& other) {
+  return one.texture_id == other.texture_id && same(one.source, other.source) &&
+         same(one.target, other.target) && same(one.transform, other.transform) &&
+         same(one.paint, other.paint) && same(one.clip, other.clip);
+}
+
+void Frame::findDamage() {
+  damage_.clear();
+  if (forgotten_) {
+    damage_.push_back(whole_);
+    return;
+  }
+  size_t& same = unchanged_;
+  for (same = 0; same < calls_.size() && same < last_.size(); ++same) {
+    const Call& call = calls_[same];
+    const Call& before = last_[same];
+    if (call.owner != before.owner || call.index != before.index || !looksAlike(call, before)) break;
+  }
+
+  // Each call is looked for where the last frame had the call after the one matched before, and only
+  // failing that by its key. A call that is found before one that came later in the last frame has moved
+  // in the order, and is redrawn: so whatever is left alone keeps its order.
+  matched_.assign(last_.size(), false);
+  changed_before_.assign(last_.size(), true);
+  counterpart_.assign(calls_.size(), kNone);
+  changed_.assign(calls_.size(), true);
+  last_by_key_.clear();
+  size_t next = 0;
+  size_t latest = 0;
+  bool any_matched = false;
+  for (size_t at_now = 0; at_now < calls_.size(); ++at_now) {
+    const Call& call = calls_[at_now];
+    std::optional<size_t> found;
+    const auto isIt = [&](size_t at) {
+      return !matched_[at] && last_[at].owner == call.owner && last_[at].index == call.index;
+    };
+    if (next < last_.size() && isIt(next)) {
+      found = next;
+    } else {
+      if (last_by_key_.empty()) {
+        for (size_t at = 0; at < last_.size(); ++at) last_by_key_.emplace(keyOf(last_[at]), at);
+      }
+      const auto [from, to] = last_by_key_.equal_range(keyOf(call));
+      for (auto entry = from; entry != to && !found; ++entry) {
+        if (isIt(entry->second)) found = entry->second;
+      }
+    }
+    if (!found) {
+      damage(call.footprint.box);
+      continue;
+    }
+    const Call& before = last_[*found];
+    matched_[*found] = true;
+    next = *found + 1;
+    counterpart_[at_now] = *found;
+    if ((any_matched && *found < latest) || !looksAlike(before, call)) {
+      damage(before.footprint.box);
+      damage(call.footprint.box);
+    } else {
+      changed_[at_now] = false;
+      changed_before_[*found] = false;
+    }
+    latest = any_matched ? std::max(latest, *found) : *found;
+    any_matched = true;
+  }
+  for (size_t at = 0; at < last_.size(); ++at) {
+    if (!matched_[at]) damage(last_[at].footprint.box);
+  }
+
+  // A call that may be sampled differently once cut is redrawn whole, or not at all.
+  for (bool grown = !damage_.empty(); grown;) {
+    grown = false;
+    for (const Call& call : calls_) {
+      if (call.footprint.exact) continue;
+      const PixelBox& box = call.footprint.box;
+      const bool met = std::ranges::any_of(damage_, [&](const PixelBox& part) { return part.meets(box); });
+      if (met && std::ranges::none_of(damage_, [&](const PixelBox& part) { return part.holds(box); })) {
+        damage(box);
+        grown = true;
+      }
+    }
+  }
+
+  std::erase_if(damage_, [this](const PixelBox& part) { return hidden(part); });
+}
+
+// Whether the box looks as it did, being covered by a solid call that is as it was, over which nothing has
+// changed, come or gone.
+bool Frame::hidden(const PixelBox& part) const {
+  for (size_t at = calls_.size(); at-- > 0;) {
+    const Call& call = calls_[at];
+    if (!call.footprint.box.meets(part)) continue;
+    if (changed_[at]) return false;
+    if (!call.footprint.solid.holds(part)) continue;
+    for (size_t above = counterpart_[at] + 1; above < last_.size(); ++above) {
+      if (changed_before_[above] && last_[above].footprint.box.meets(part)) return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// Two boxes are joined where the box around both is no larger than the two. Others may overlap: each is drawn
+// afresh, so what they share is only drawn twice.
+void Frame::damage(const PixelBox& box) {
+  const auto area = [](const PixelBox& part) {
+    return static_cast<int64_t>(part.right - part.left) * (part.bottom - part.top);
+  };
+  PixelBox grown{std::max(box.left, whole_.left), std::max(box.top, whole_.top),
+                 std::min(box.right, whole_.right), std::min(box.bottom, whole_.bottom)};
+  if (grown.empty()) return;
+  for (size_t at = 0; at < damage_.size();) {
+    const PixelBox& part = damage_[at];
+    if (part.holds(grown)) return;
+    const PixelBox both = grown.joined(part);
+    if (part.meets(grown) && area(both) <= area(grown) + area(part)) {
+      grown = both;
+      damage_[at] = damage_.back();
+      damage_.pop_back();
+      at = 0;
+    } else {
+      ++at;
+    }
+  }
+  damage_.push_back(grown);
+}
+
+// Once the bottom of the frame has stayed the same long enough, it is drawn whole and kept, and the rest of
+// the frame is drawn whole over it.
+void Frame::updateFloor() {
+  if (forgotten_) unchanged_ = 0;
+  if (floor_ > unchanged_) floor_ = 0;
+  if (floor_ > 0 || !device_.keepsFloor()) return;
+  steady_ = steady_frames_ > 0 ? std::min(steady_, unchanged_) : unchanged_;
+  steady_frames_ = steady_ > 0 ? steady_frames_ + 1 : 0;
+  if (steady_frames_ < kSteadyFrames) return;
+  steady_frames_ = 0;
+  damage_.assign(1, whole_);
+  replay(0, steady_);
+  device_.saveFloor();
+  floor_ = steady_;
+}
+
+void Frame::replay(size_t from, size_t to) {
+  to = std::min(to, calls_.size());
+  for (const PixelBox& part : damage_) {
+    device_.limit(&part);
+    device_.clip(kWholeScreen);
+    // What lies under a solid call that covers the box is not seen.
+    size_t start = to;
+    while (start > from && !calls_[start - 1].footprint.solid.holds(part)) --start;
+    if (start > from) {
+      --start;
+    } else if (from > 0) {
+      device_.drawFloor(part);
+    } else {
+      device_.fill(kWholeScreen, {kBlack});
+    }
+    for (size_t at = start; at < to; ++at) {
+      const Call& call = calls_[at];
+      if (!call.footprint.box.meets(part)) continue;
+      device_.clip(call.clip);
+      if (call.texture) {
+        device_.draw(*call.texture, call.source, call.target, call.transform, call.paint);
+      } else {
+        device_.fill(call.target, call.paint);
+      }
+    }
+  }
+  device_.limit(nullptr);
+  device_.clip(kWholeScreen);
+}
+
+}  // namespace engine

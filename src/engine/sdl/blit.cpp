@@ -1,0 +1,345 @@
+#include "engine/sdl/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kShift = 16;
+constexpr int64_t kOne = int64_t{1} << kShift;
+
+// The four pixels around a point, weighted by its distance from each: `wx` and `wy` of 256 to the second.
+inline uint32_t fourWay(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
+  const uint32_t w11 = (wx * wy) >> 8;
+  const uint32_t w10 = wx - w11;
+  const uint32_t w01 = wy - w11;
+  const uint32_t w00 = 256 - wx - wy + w11;
+  constexpr uint32_t kLanes = 0xFF00FF;
+  const uint32_t rb =
+      ((p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 + (p11 & kLanes) * w11) >> 8;
+  const uint32_t ag = ((p00 >> 8 & kLanes) * w00 + (p10 >> 8 & kLanes) * w10 + (p01 >> 8 & kLanes) * w01 +
+                       (p11 >> 8 & kLanes) * w11) >>
+                      8;
+  return (rb & kLanes) | (ag & kLanes) << 8;
+}
+
+constexpr uint32_t over255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// A source pixel of that opacity laid over an opaque one.
+inline uint32_t laid(uint32_t pixel, uint32_t source, uint32_t a, Blend blend) {
+  const uint32_t weight = a + (a >> 7);
+  if (blend == Blend::Add) {
+    const uint32_t rb = ((source & 0xFF00FF) * weight >> 8) & 0xFF00FF;
+    const uint32_t g = ((source & 0xFF00) * weight >> 8) & 0xFF00;
+    const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (rb & 0xFF0000));
+    const uint32_t gg = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + g);
+    const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (rb & 0xFF));
+    return 0xFF000000 | r | gg | b;
+  }
+  if (a == 255) return 0xFF000000 | source;
+  const uint32_t keep = 256 - weight;
+  const uint32_t rb = (((source & 0xFF00FF) * weight + (pixel & 0xFF00FF) * keep) >> 8) & 0xFF00FF;
+  const uint32_t g = (((source & 0xFF00) * weight + (pixel & 0xFF00) * keep) >> 8) & 0xFF00;
+  return 0xFF000000 | rb | g;
+}
+
+// Fixed point, at the centres of whole pixels, so that each pixel's sample depends on its place alone.
+int64_t fixed(double value) { return static_cast<int64_t>(std::llround(value * kOne)); }
+
+// Lays a sampled pixel, tinted, on the target's.
+template <bool kTinted, Blend kBlend>
+inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
+  uint32_t a = source >> 24;
+  if constexpr (kTinted) {
+    a = over255(a * copy.alpha);
+    source = over255(((source >> 16) & 0xFF) * copy.color.r) << 16 |
+             over255(((source >> 8) & 0xFF) * copy.color.g) << 8 | over255((source & 0xFF) * copy.color.b);
+  }
+  if constexpr (kBlend == Blend::Replace) {
+    pixel = a << 24 | (source & 0xFFFFFF);
+  } else if (a != 0) {
+    pixel = laid(pixel, source, a, kBlend);
+  }
+}
+
+// Narrows [begin, end) to the x at which start + x step may lie in [low, high), give or take a pixel.
+void narrow(double start, double step, double low, double high, int& begin, int& end) {
+  if (step == 0) {
+    if (start < low - 1 || start > high + 1) end = begin;
+    return;
+  }
+  double first = (low - start) / step;
+  double last = (high - start) / step;
+  if (first > last) std::swap(first, last);
+  begin = std::max(begin, static_cast<int>(std::max(std::floor(first) - 1, -1e9)));
+  end = std::min(end, static_cast<int>(std::min(std::ceil(last) + 2, 1e9)));
+}
+
+template <bool kSmooth, bool kTinted, Blend kBlend>
+void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx + 0.5 * m.du_dy);
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dx + 0.5 * m.dv_dy);
+  const int64_t du_dx = fixed(m.du_dx);
+  const int64_t du_dy = fixed(m.du_dy);
+  const int64_t dv_dx = fixed(m.dv_dx);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int64_t left = copy.from.left * kOne;
+  const int64_t right = copy.from.right * kOne;
+  const int64_t top = copy.from.top * kOne;
+  const int64_t bottom = copy.from.bottom * kOne;
+  const int last_x = copy.from.right - 1;
+  const int last_y = copy.from.bottom - 1;
+
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t u_row = u_origin + y * du_dy;
+    const int64_t v_row = v_origin + y * dv_dy;
+    int begin = area.left;
+    int end = area.right;
+    narrow(static_cast<double>(u_row) / kOne, m.du_dx, copy.from.left, copy.from.right, begin, end);
+    narrow(static_cast<double>(v_row) / kOne, m.dv_dx, copy.from.top, copy.from.bottom, begin, end);
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    int64_t u = u_row + begin * du_dx;
+    int64_t v = v_row + begin * dv_dx;
+    for (int x = begin; x < end; ++x, u += du_dx, v += dv_dx) {
+      if (u < left || u >= right || v < top || v >= bottom) continue;
+      uint32_t source = 0;
+      if constexpr (kSmooth) {
+        const int64_t su = u - kOne / 2;
+        const int64_t sv = v - kOne / 2;
+        const auto wx = static_cast<uint32_t>((su >> 8) & 0xFF);
+        const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+        const auto ix = static_cast<int>(su >> kShift);
+        const auto iy = static_cast<int>(sv >> kShift);
+        const int x0 = std::clamp(ix, copy.from.left, last_x);
+        const int x1 = std::clamp(ix + 1, copy.from.left, last_x);
+        const uint32_t* upper =
+            copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
+        const uint32_t* lower =
+            copy.source +
+            static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+        source = fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
+      } else {
+        source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
+      }
+      put<kTinted, kBlend>(row[x], source, copy);
+    }
+  }
+}
+
+// An upright copy, stretched: each column samples the same places on every row.
+template <bool kTinted, Blend kBlend>
+void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
+  struct Column {
+    int x;
+    int x0;
+    int x1;
+    uint32_t wx;
+  };
+  const Mapping& m = copy.mapping;
+  const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
+  const int64_t du_dx = fixed(m.du_dx);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int last_x = copy.from.right - 1;
+  const int last_y = copy.from.bottom - 1;
+  thread_local std::vector<Column> columns;
+  columns.clear();
+  for (int x = area.left; x < area.right; ++x) {
+    const int64_t u = u_origin + x * du_dx;
+    if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
+    const int64_t su = u - kOne / 2;
+    const auto ix = static_cast<int>(su >> kShift);
+    columns.push_back({x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x),
+                       static_cast<uint32_t>((su >> 8) & 0xFF)});
+  }
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t v = v_origin + y * dv_dy;
+    if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
+    const int64_t sv = v - kOne / 2;
+    const auto iy = static_cast<int>(sv >> kShift);
+    const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+    const uint32_t* upper =
+        copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
+    const uint32_t* lower =
+        copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    for (const Column& column : columns) {
+      const uint32_t source =
+          fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
+      put<kTinted, kBlend>(row[column.x], source, copy);
+    }
+  }
+}
+
+template <bool kSmooth, bool kTinted>
+void blitTinted(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  if (kSmooth && m.du_dy == 0 && m.dv_dx == 0) {
+    switch (copy.blend) {
+      case Blend::Replace: return stretch<kTinted, Blend::Replace>(target, area, copy);
+      case Blend::Blend: return stretch<kTinted, Blend::Blend>(target, area, copy);
+      case Blend::Add: return stretch<kTinted, Blend::Add>(target, area, copy);
+    }
+  }
+  switch (copy.blend) {
+    case Blend::Replace: return blitAs<kSmooth, kTinted, Blend::Replace>(target, area, copy);
+    case Blend::Blend: return blitAs<kSmooth, kTinted, Blend::Blend>(target, area, copy);
+    case Blend::Add: return blitAs<kSmooth, kTinted, Blend::Add>(target, area, copy);
+  }
+}
+
+template <bool kSmooth>
+void blitSmooth(Pixels target, const PixelBox& area, const Copy& copy) {
+  if (copy.color != kWhite || copy.alpha != 255) return blitTinted<kSmooth, true>(target, area, copy);
+  blitTinted<kSmooth, false>(target, area, copy);
+}
+
+// Lays a row of a moved copy.
+template <bool kTinted, Blend kBlend>
+void layRow(uint32_t* row, const uint32_t* from, int begin, int end, const Copy& copy) {
+  const uint32_t tint_r = copy.color.r;
+  const uint32_t tint_g = copy.color.g;
+  const uint32_t tint_b = copy.color.b;
+  const uint32_t tint_a = copy.alpha;
+  for (int x = begin; x < end; ++x) {
+    uint32_t source = from[x];
+    uint32_t a = source >> 24;
+    if constexpr (kTinted) {
+      a = over255(a * tint_a);
+      source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
+               over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
+    }
+    if constexpr (kBlend == Blend::Replace) {
+      row[x] = a << 24 | (source & 0xFFFFFF);
+    } else {
+      if (a == 0) continue;
+      row[x] = laid(row[x], source, a, kBlend);
+    }
+  }
+}
+
+// A copy that is only moved, by whole pixels.
+template <bool kTinted, Blend kBlend>
+void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    const uint32_t* from = copy.source + static_cast<ptrdiff_t>(y + dy) * copy.source_pitch + dx;
+    if constexpr (kBlend == Blend::Replace && !kTinted) {
+      std::copy(from + area.left, from + area.right, row + area.left);
+      continue;
+    }
+    // Transparent pixels are passed over, and opaque ones copied.
+    if (copy.runs && kBlend == Blend::Blend) {
+      const auto& runs = copy.runs->runs;
+      const size_t row_of_runs = static_cast<size_t>(y + dy);
+      for (size_t at = copy.runs->rows[row_of_runs]; at < copy.runs->rows[row_of_runs + 1]; ++at) {
+        const Runs::Run& run = runs[at];
+        const int begin = std::max(area.left, run.begin - dx);
+        const int end = std::min(area.right, run.end - dx);
+        if (begin >= end) continue;
+        if (run.opaque && !kTinted) {
+          std::copy(from + begin, from + end, row + begin);
+        } else {
+          layRow<kTinted, kBlend>(row, from, begin, end, copy);
+        }
+      }
+      continue;
+    }
+    layRow<kTinted, kBlend>(row, from, area.left, area.right, copy);
+  }
+}
+
+template <bool kTinted>
+void shiftTinted(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy) {
+  switch (copy.blend) {
+    case Blend::Replace: return shift<kTinted, Blend::Replace>(target, area, copy, dx, dy);
+    case Blend::Blend: return shift<kTinted, Blend::Blend>(target, area, copy, dx, dy);
+    case Blend::Add: return shift<kTinted, Blend::Add>(target, area, copy, dx, dy);
+  }
+}
+
+}  // namespace
+
+void blit(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  if (!copy.smooth && m.du_dx == 1 && m.dv_dy == 1 && m.du_dy == 0 && m.dv_dx == 0 &&
+      m.u0 == std::floor(m.u0) && m.v0 == std::floor(m.v0)) {
+    const auto dx = static_cast<int>(m.u0);
+    const auto dy = static_cast<int>(m.v0);
+    // Only what the source holds.
+    const PixelBox inside{std::max(area.left, copy.from.left - dx), std::max(area.top, copy.from.top - dy),
+                          std::min(area.right, copy.from.right - dx),
+                          std::min(area.bottom, copy.from.bottom - dy)};
+    if (inside.empty()) return;
+    if (copy.color != kWhite || copy.alpha != 255) return shiftTinted<true>(target, inside, copy, dx, dy);
+    return shiftTinted<false>(target, inside, copy, dx, dy);
+  }
+  const bool tinted = copy.color != kWhite || copy.alpha != 255;
+  const double stretch = std::abs(m.du_dx * m.dv_dy - m.du_dy * m.dv_dx);
+  if (tinted && stretch < 1) {
+    // A copy that is larger than its source costs less tinted beforehand.
+    const int width = copy.from.right - copy.from.left;
+    const int height = copy.from.bottom - copy.from.top;
+    thread_local std::vector<uint32_t> source;
+    source.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* row = copy.source + static_cast<ptrdiff_t>(copy.from.top + y) * copy.source_pitch;
+      for (int x = 0; x < width; ++x) {
+        const uint32_t pixel = row[copy.from.left + x];
+        source[static_cast<size_t>(y) * width + x] =
+            over255((pixel >> 24) * copy.alpha) << 24 | over255(((pixel >> 16) & 0xFF) * copy.color.r) << 16 |
+            over255(((pixel >> 8) & 0xFF) * copy.color.g) << 8 | over255((pixel & 0xFF) * copy.color.b);
+      }
+    }
+    Copy plain = copy;
+    plain.source = source.data();
+    plain.source_pitch = width;
+    plain.from = {0, 0, width, height};
+    plain.mapping.u0 -= static_cast<float>(copy.from.left);
+    plain.mapping.v0 -= static_cast<float>(copy.from.top);
+    plain.color = kWhite;
+    plain.alpha = 255;
+    plain.runs = nullptr;
+    return copy.smooth ? blitSmooth<true>(target, area, plain) : blitSmooth<false>(target, area, plain);
+  }
+  if (copy.smooth) return blitSmooth<true>(target, area, copy);
+  blitSmooth<false>(target, area, copy);
+}
+
+void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
+  const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+  for (int y = area.top; y < area.bottom; ++y) {
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    if (alpha == 255) {
+      std::fill(row + area.left, row + area.right, source);
+    } else {
+      for (int x = area.left; x < area.right; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
+    }
+  }
+}
+
+Runs::Runs(const uint32_t* words, int pitch, int width, int height) {
+  rows.reserve(static_cast<size_t>(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    rows.push_back(runs.size());
+    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width;) {
+      const uint32_t alpha = row[x] >> 24;
+      int end = x + 1;
+      if (alpha == 0) {
+        while (end < width && row[end] >> 24 == 0) ++end;
+      } else {
+        const bool opaque = alpha == 255;
+        while (end < width && row[end] >> 24 != 0 && (row[end] >> 24 == 255) == opaque) ++end;
+        runs.push_back({x, end, opaque});
+      }
+      x = end;
+    }
+  }
+  rows.push_back(runs.size());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+// Copies of pictures that are stretched, turned, mirrored or tinted, made pixel by pixel on a picture in
+// memory. Each pixel depends on its own place alone, so a copy comes out the same however it is clipped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/device.h"
+
+namespace engine::sdl {
+
+// ARGB words, row by row; the pitch is in words.
+struct Pixels {
+  uint32_t* words = nullptr;
+  int pitch = 0;
+};
+
+// Where in the source the centre of each target pixel falls: u = u0 + x du_dx + y du_dy, and so for v,
+// with x and y the target pixel's centre.
+struct Mapping {
+  float u0 = 0, du_dx = 1, du_dy = 0;
+  float v0 = 0, dv_dx = 0, dv_dy = 1;
+};
+
+enum class Blend { Replace, Blend, Add };
+
+// Where a picture is not transparent, row by row: runs of pixels that are all opaque, or all partly so.
+struct Runs {
+  struct Run {
+    int begin;
+    int end;
+    bool opaque;
+  };
+  std::vector<Run> runs;
+  std::vector<size_t> rows;  // where each row's runs begin, and one past the last row
+
+  Runs(const uint32_t* words, int pitch, int width, int height);
+};
+
+struct Copy {
+  const uint32_t* source = nullptr;
+  int source_pitch = 0;
+  PixelBox from;  // what may be sampled
+  Mapping mapping;
+  bool smooth = true;  // between the four nearest source pixels, or the nearest alone
+  Blend blend = Blend::Blend;
+  Color color = kWhite;
+  uint8_t alpha = 255;
+  const Runs* runs = nullptr;  // of the source, if known
+};
+
+// Both draw what falls inside `area` of the target, which is opaque.
+void blit(Pixels target, const PixelBox& area, const Copy& copy);
+void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
+
+}  // namespace engine::sdl
