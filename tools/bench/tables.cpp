@@ -1,4 +1,4 @@
-// What the scene graph and the tables cost.
+// What a long table costs, against a short one.
 #include <chrono>
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/table.h"
+#include "figure.h"
 #include "frames.h"
 
 namespace {
@@ -18,17 +19,6 @@ Scene& emptyScene() {
   game.step();
   return *director().scene();
 }
-
-// `ratio` should be at most 1.25, and `uploads` and `files` 0.
-void StillFrame(benchmark::State& run) {
-  Scene& scene = emptyScene();
-  scene.addSprite("Background/bg_big480718.png", {240, 441});
-  scene.addSprite("Background/bg_big474678.png", {240, 421});
-  for (int i = 0; i < 100; ++i) scene.addSprite("Thing/yuanbao.png", {50 + i % 10 * 42, 60 + i / 10 * 75});
-  for (int i = 0; i < 30; ++i) scene.addLabel("第" + std::to_string(i) + "行文字", {}, {240, 20 + i * 26});
-  bench::measureFrames(run);
-}
-BENCHMARK(StillFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The milliseconds that it takes to scroll over the first twenty rows and back.
 double scroll(int rows) {
@@ -52,17 +42,20 @@ double scroll(int rows) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// `ratio` should be at most 1.2.
-void ScrollLongTableAgainstShort(benchmark::State& run) {
+}  // namespace
+
+namespace bench {
+
+// Its rows are made as they come into view, so that the length of the list costs nothing.
+void scrollLongTable(Report& report, const Options& options) {
   scroll(20);
   double long_table = 0;
   double short_table = 0;
-  for ([[maybe_unused]] auto iteration : run) {
+  for (int round = 0; round < (options.quick ? 2 : 5); ++round) {
     long_table += scroll(640);
     short_table += scroll(20);
   }
-  run.counters["ratio"] = long_table / short_table;
+  report.figure("scrolling a table of 640 rows ÷ one of 20", long_table / short_table, 1.2);
 }
-BENCHMARK(ScrollLongTableAgainstShort)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace bench

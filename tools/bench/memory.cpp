@@ -1,0 +1,62 @@
+// Resident memory over many changes of screen, by the driver. The practice server is counted too.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/routes.h"
+#include "figure.h"
+#include "frames.h"
+#include "practice_server/server.h"
+
+namespace {
+
+using bench::game;
+
+std::vector<std::string_view> screensInPlay() {
+  std::vector<std::string_view> names;
+  for (const screens::Destination& destination : app::routes()) {
+    if (destination.route > screens::Route::NewLord) names.push_back(destination.name);
+  }
+  return names;
+}
+
+double residentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Each change waits for the screen's replies, and draws it.
+void changeScreens(size_t from, size_t to) {
+  const std::vector<std::string_view> names = screensInPlay();
+  for (size_t i = from; i < to; ++i) {
+    game().open(names[i % names.size()]);
+    game().wait(0.3);
+    game().draw(1);
+    game().server().clearRequests();
+  }
+}
+
+void runMemory(bench::Report& report, const bench::Options& options) {
+  const size_t tour = screensInPlay().size();
+  const size_t all = options.quick ? 2000 : 20000;
+  changeScreens(0, tour);
+  const double toured = residentMegabytes();
+  changeScreens(tour, all / 2);
+  const double half = residentMegabytes();
+  changeScreens(all / 2, all);
+  const double whole = residentMegabytes();
+
+  report.figure(fmt::format("resident memory after {} changes of screen ÷ after the first tour", all),
+                whole / toured, 1.03);
+  report.figure(fmt::format("resident memory after {} changes ÷ after {}", all, all / 2), whole / half, 1.01);
+  report.note(fmt::format("{:.1f} MB after the tour of {} screens, {:.1f} at {}, {:.1f} at {}", toured, tour,
+                          half, all / 2, whole, all));
+}
+
+[[maybe_unused]] const int registered = bench::add({.order = 3, .name = "memory", .run = runMemory});
+
+}  // namespace
