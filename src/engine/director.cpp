@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation.h"
 #include "engine/changeover.h"
 #include "engine/input_box.h"
@@ -12,6 +16,13 @@ namespace engine {
 namespace {
 
 Director* current = nullptr;
+
+// A scene leaves holes of every size in the heap, which the allocator would otherwise keep resident.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -79,12 +90,14 @@ void Director::step() {
   overlay_->step();
   if (changeover_) changeover_->step();
   if (next_) beginNextScene();
-  if (changeover_ && changeover_->finished()) {
+  const bool scene_gone = changeover_ && changeover_->finished();
+  if (scene_gone) {
     changeover_.reset();
     scene_->onShown();
   }
   Node::sweep();
   textures_->trim();
+  if (scene_gone) giveBackFreedMemory();
 }
 
 void Director::beginNextScene() {

@@ -18,8 +18,16 @@ const Texture* Image::texture() {
   return texture_.get();
 }
 
-Textures::Textures(Files& files, Device& device, size_t budget)
-    : files_(files), device_(device), budget_(budget) {}
+namespace {
+
+size_t bytesOf(const Image& image) {
+  return static_cast<size_t>(image.size().width * image.size().height) * 4;
+}
+
+}  // namespace
+
+Textures::Textures(Files& files, Device& device, size_t budget, size_t text_budget)
+    : files_(files), device_(device), budget_(budget), text_budget_(text_budget) {}
 
 std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
   if (auto image = picture(std::string(name))) return image;
@@ -28,7 +36,7 @@ std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
 }
 
 std::shared_ptr<Image> Textures::picture(const std::string& name) {
-  auto image = cached(name, [this, name]() -> std::unique_ptr<Texture> {
+  auto image = cached(name, false, [this, name]() -> std::unique_ptr<Texture> {
     for (const auto& path : files_.find(name)) {
       if (auto texture = device_.decode(files_.read(path).value_or(""))) return texture;
     }
@@ -43,14 +51,24 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
 std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, Align align) {
   // No picture's name begins with a slash.
   const std::string key = fmt::format("/{}/{}/{}", size, static_cast<int>(align), fmt::join(lines, "\n"));
-  return cached(key, [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
+  return cached(key, true, [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
 }
 
-std::shared_ptr<Image> Textures::cached(const std::string& key,
+void Textures::letGo(std::shared_ptr<Image>& image) {
+  const std::shared_ptr<Image> held = std::exchange(image, nullptr);
+  if (!held) return;
+  const auto entry = images_.find(held->key_);
+  // Held here, by the cache and by nothing else.
+  if (entry != images_.end() && entry->second == held && held.use_count() == 2) images_.erase(entry);
+}
+
+std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
                                         std::function<std::unique_ptr<Texture>()> make) {
   std::shared_ptr<Image>& image = images_[key];
   if (!image) {
     image = std::make_shared<Image>();
+    image->key_ = key;
+    image->text_ = text;
     image->make_ = [this, uncounted = std::move(make)] {
       auto texture = uncounted();
       if (texture) ++uploads_;
@@ -61,25 +79,32 @@ std::shared_ptr<Image> Textures::cached(const std::string& key,
   return image;
 }
 
+size_t Textures::bytes(bool texts) const {
+  size_t total = 0;
+  for (const auto& [key, image] : images_) total += image->text_ == texts ? bytesOf(*image) : 0;
+  return total;
+}
+
 void Textures::trim() {
   if (std::exchange(uploads_at_trim_, uploads_) == uploads_) return;
 
-  const auto bytesOf = [](const Image& image) {
-    return static_cast<size_t>(image.size_.width * image.size_.height) * 4;
-  };
-  size_t total = 0;
-  std::vector<decltype(images_)::iterator> unused;
-  for (auto entry = images_.begin(); entry != images_.end(); ++entry) {
-    total += bytesOf(*entry->second);
-    if (entry->second.use_count() == 1) unused.push_back(entry);
-  }
-  if (total <= budget_) return;
+  for (const bool texts : {false, true}) {
+    const size_t budget = texts ? text_budget_ : budget_;
+    size_t total = 0;
+    std::vector<decltype(images_)::iterator> unused;
+    for (auto entry = images_.begin(); entry != images_.end(); ++entry) {
+      if (entry->second->text_ != texts) continue;
+      total += bytesOf(*entry->second);
+      if (entry->second.use_count() == 1) unused.push_back(entry);
+    }
+    if (total <= budget) continue;
 
-  std::ranges::sort(unused, {}, [](auto entry) { return entry->second->last_use_; });
-  for (const auto entry : unused) {
-    if (total <= budget_) break;
-    total -= bytesOf(*entry->second);
-    images_.erase(entry);
+    std::ranges::sort(unused, {}, [](auto entry) { return entry->second->last_use_; });
+    for (const auto entry : unused) {
+      if (total <= budget) break;
+      total -= bytesOf(*entry->second);
+      images_.erase(entry);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// The cache of pictures and rasterised texts. What nothing holds is dropped when the budget is exceeded,
-// least recently asked for first; what is held is made again after the device has lost it.
+// The cache of pictures and rasterised texts. What nothing holds is dropped when its budget is exceeded,
+// least recently asked for first; what is held is made again after the device has lost it. Texts have a
+// small budget of their own, so that passing values (countdowns, times ago) leave no trail.
 #pragma once
 
 #include <cstddef>
@@ -28,16 +29,20 @@ class Image {
 
   std::function<std::unique_ptr<Texture>()> make_;
   std::unique_ptr<Texture> texture_;
+  std::string key_;
   Size size_;
   bool made_ = false;
+  bool text_ = false;
   uint64_t last_use_ = 0;
 };
 
 class Textures {
  public:
   static constexpr size_t kDefaultBudget = size_t{96} << 20;
+  // Enough for the texts of a few screens, which are often shown again soon.
+  static constexpr size_t kTextBudget = size_t{2} << 20;
 
-  Textures(Files& files, Device& device, size_t budget = kDefaultBudget);
+  Textures(Files& files, Device& device, size_t budget = kDefaultBudget, size_t text_budget = kTextBudget);
 
   // The picture that stands in for one that is absent or corrupt.
   void setFallback(std::string name) { fallback_ = std::move(name); }
@@ -45,6 +50,8 @@ class Textures {
   // The first readable picture of that name, else the fallback, else nothing.
   std::shared_ptr<Image> loadtexture(std::string_view name);
   std::shared_ptr<Image> text(std::vector<std::string> lines, int size, Align align);
+  // Empties `image`. If nothing else holds it, it is dropped at once: for a text that has changed.
+  void letGo(std::shared_ptr<Image>& image);
 
   void trim();
   // After the device was lost or its pixel scale changed.
@@ -52,14 +59,18 @@ class Textures {
 
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
+  // The bytes of the textures that are kept, of pictures or of texts.
+  size_t bytes(bool texts) const;
 
  private:
   std::shared_ptr<Image> picture(const std::string& name);
-  std::shared_ptr<Image> cached(const std::string& key, std::function<std::unique_ptr<Texture>()> make);
+  std::shared_ptr<Image> cached(const std::string& key, bool text,
+                                std::function<std::unique_ptr<Texture>()> make);
 
   Files& files_;
   Device& device_;
   size_t budget_;
+  size_t text_budget_;
   std::string fallback_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
   uint64_t uses_ = 0;

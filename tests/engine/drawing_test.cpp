@@ -90,6 +90,43 @@ TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
   EXPECT_EQ(textures.uploads(), 3);
 }
 
+// Countdowns and clocks change every second, and must leave no trail of textures.
+TEST_F(Drawing, ALabelGivesBackItsOldTextAtOnceUnlessAnotherHoldsIt) {
+  Label& clock = scene().addLabel("甲", {}, {200, 300});
+  scene().addLabel("甲", {}, {200, 400});
+  stage.draw();
+  const int uploads = stage.textures().uploads();
+  const auto uploadsAfter = [&](Label& label, std::string_view text) {
+    label.setText(text);
+    stage.draw();
+    return stage.textures().uploads() - uploads;
+  };
+  EXPECT_EQ(uploadsAfter(clock, "乙"), 1);
+  EXPECT_EQ(uploadsAfter(scene().addLabel("", {}, {200, 500}), "甲"), 1) << "the other label still holds it";
+  EXPECT_EQ(uploadsAfter(clock, "丙"), 2);
+  EXPECT_EQ(uploadsAfter(clock, "乙"), 3) << "the old value was kept";
+  const auto bytesOf = [&](const std::string& text) {
+    const Size size = stage.textures().text({text}, 20, Align::Centre)->size();
+    return static_cast<size_t>(size.width * size.height) * 4;
+  };
+  EXPECT_EQ(stage.textures().bytes(true), bytesOf("甲") + bytesOf("乙"));
+}
+
+TEST_F(Drawing, TextsThatNothingHoldsKeepToABudgetOfTheirOwn) {
+  Textures textures(files, *renderer, Textures::kDefaultBudget, 1);
+  const auto held = textures.text({"甲"}, 20, Align::Centre);
+  held->texture();
+  textures.text({"乙"}, 20, Align::Centre)->texture();
+  textures.loadtexture("flag.ppm");
+  textures.trim();
+  EXPECT_EQ(textures.uploads(), 3);
+  held->texture();
+  textures.loadtexture("flag.ppm");
+  EXPECT_EQ(textures.uploads(), 3) << "a picture has the larger budget";
+  textures.text({"乙"}, 20, Align::Centre)->texture();
+  EXPECT_EQ(textures.uploads(), 4);
+}
+
 TEST_F(Drawing, ACorruptPictureGivesWayToTheNextFolderAndThenToTheFallback) {
   support::Traced missing(Trace::Missing);
   folder.write("mended.ppm", "\x89PNG torn");

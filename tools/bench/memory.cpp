@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/routes.h"
+#include "engine/director.h"
+#include "engine/textures.h"
 #include "figure.h"
 #include "frames.h"
 #include "practice_server/server.h"
@@ -21,6 +23,13 @@ std::vector<std::string_view> screensInPlay() {
     if (destination.route > screens::Route::NewLord) names.push_back(destination.name);
   }
   return names;
+}
+
+std::string texturesHeld() {
+  const engine::Textures& textures = engine::director().textures();
+  return fmt::format("{:.1f} MB of pictures and {:.1f} of texts",
+                     static_cast<double>(textures.bytes(false)) / 1e6,
+                     static_cast<double>(textures.bytes(true)) / 1e6);
 }
 
 double residentMegabytes() {
@@ -45,16 +54,20 @@ void runMemory(bench::Report& report, const bench::Options& options) {
   const size_t all = options.quick ? 2000 : 20000;
   changeScreens(0, tour);
   const double toured = residentMegabytes();
+  const std::string toured_textures = texturesHeld();
   changeScreens(tour, all / 2);
   const double half = residentMegabytes();
   changeScreens(all / 2, all);
   const double whole = residentMegabytes();
+  const std::string whole_textures = texturesHeld();
 
   report.figure(fmt::format("resident memory after {} changes of screen ÷ after the first tour", all),
                 whole / toured, 1.03);
   report.figure(fmt::format("resident memory after {} changes ÷ after {}", all, all / 2), whole / half, 1.01);
   report.note(fmt::format("{:.1f} MB after the tour of {} screens, {:.1f} at {}, {:.1f} at {}", toured, tour,
                           half, all / 2, whole, all));
+  report.note(
+      fmt::format("textures kept: {} after the tour, {} at the end", toured_textures, whole_textures));
 }
 
 [[maybe_unused]] const int registered = bench::add({.order = 3, .name = "memory", .run = runMemory});

@@ -222,6 +222,7 @@ void runWindow(bench::Report& report, const bench::Options& options) {
   constexpr int kTabX[] = {129, 203, 277, 354, 425, 55};
   const int changes = options.quick ? 60 : 300;
   const size_t heard = countOf(contentsOf(log), "request ");
+  const double on_hub_megabytes = residentMegabytes(game.pid());
   for (int change = 0; change < changes; ++change) {
     mouse.click(kTabX[change % 6], 760);
     std::this_thread::sleep_for(400ms);
@@ -234,8 +235,8 @@ void runWindow(bench::Report& report, const bench::Options& options) {
   } else {
     report.note(fmt::format("after only {} changes (quick): {:.1f} MB", changes, megabytes));
   }
-  report.note(fmt::format("the server heard {} requests during the changes",
-                          countOf(contentsOf(log), "request ") - heard));
+  report.note(fmt::format("{:.1f} MB on the hub before them; the server heard {} requests during them",
+                          on_hub_megabytes, countOf(contentsOf(log), "request ") - heard));
 }
 
 [[maybe_unused]] const int registered = bench::add({.order = 6, .name = "window", .run = runWindow});
