@@ -2,12 +2,115 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/files.h"
 #include "engine/trace.h"
 
 namespace engine {
+
+// Threads that decode pictures ahead of their first drawing.
+class Unpacker {
+ public:
+  struct Job {
+    std::string bytes;
+    std::unique_ptr<Pixels> pixels;
+    bool started = false;
+    bool finished = false;
+  };
+
+  explicit Unpacker(const Device& device) : device_(device) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1;
+    for (unsigned i = 0; i < threads; ++i)
+      threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+  }
+  Unpacker(const Unpacker&) = delete;
+  Unpacker& operator=(const Unpacker&) = delete;
+  ~Unpacker() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    wake_.notify_all();
+  }
+
+  std::shared_ptr<Job> submit(std::string bytes) {
+    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes)});
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+  }
+
+  // Waits for the job, or does it here if no thread has begun it.
+  std::unique_ptr<Pixels> take(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (!std::exchange(job.started, true)) {
+      lock.unlock();
+      job.pixels = device_.unpack(job.bytes);
+    } else {
+      done_.wait(lock, [&] { return job.finished; });
+    }
+    job.bytes = {};
+    return std::move(job.pixels);
+  }
+
+ private:
+  void work(const std::stop_token& stop) {
+    while (true) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, stop, [&] { return !waiting_.empty(); });
+        if (stop.stop_requested()) return;
+        job = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (std::exchange(job->started, true)) continue;
+      }
+      std::unique_ptr<Pixels> pixels = device_.unpack(job->bytes);
+      {
+        const std::scoped_lock lock(mutex_);
+        job->pixels = std::move(pixels);
+        job->finished = true;
+      }
+      done_.notify_all();
+    }
+  }
+
+  const Device& device_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  std::deque<std::shared_ptr<Job>> waiting_;
+  std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
+};
+
+namespace {
+
+uint32_t bigEndian(std::string_view bytes) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
+}
+
+// A PNG tells its size in its first chunk.
+std::optional<Size> pngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr uint32_t kLargest = 1 << 14;
+  if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  const uint32_t width = bigEndian(bytes.substr(16));
+  const uint32_t height = bigEndian(bytes.substr(20));
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+  return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
 
 const Texture* Image::texture() {
   if (!made_) {
@@ -27,7 +130,13 @@ size_t bytesOf(const Image& image) {
 }  // namespace
 
 Textures::Textures(Files& files, Device& device, size_t budget, size_t text_budget)
-    : files_(files), device_(device), budget_(budget), text_budget_(text_budget) {}
+    : files_(files),
+      device_(device),
+      budget_(budget),
+      text_budget_(text_budget),
+      unpacker_(std::make_unique<Unpacker>(device)) {}
+
+Textures::~Textures() = default;
 
 std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
   if (auto image = picture(std::string(name))) return image;
@@ -35,13 +144,36 @@ std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
   return picture(fallback_);
 }
 
+std::unique_ptr<Texture> Textures::decodeNow(const std::string& name) {
+  for (const auto& path : files_.find(name)) {
+    if (auto texture = device_.decode(files_.read(path).value_or(""))) return texture;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Image> Textures::picture(const std::string& name) {
-  auto image = cached(name, false, [this, name]() -> std::unique_ptr<Texture> {
-    for (const auto& path : files_.find(name)) {
-      if (auto texture = device_.decode(files_.read(path).value_or(""))) return texture;
+  if (!images_.contains(name)) {
+    const auto paths = files_.find(name);
+    std::optional<std::string> bytes = paths.size() == 1 ? files_.read(paths.front()) : std::nullopt;
+    if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
+      auto job = unpacker_->submit(std::move(*bytes));
+      auto image = cached(name, false, [this, name, job]() mutable -> std::unique_ptr<Texture> {
+        if (job) {
+          auto texture = device_.upload(unpacker_->take(*std::exchange(job, nullptr)));
+          if (texture) return texture;
+        }
+        if (auto texture = decodeNow(name)) return texture;
+        // Found broken only now: it stands in as the fallback, at the size that it was laid out at.
+        trace(Trace::Missing, name);
+        return name == fallback_ ? nullptr : decodeNow(fallback_);
+      });
+      image->size_ = *size;
+      return image;
     }
-    return nullptr;
-  });
+  }
+  auto image = cached(name, false, [this, name] { return decodeNow(name); });
+  // One that is being decoded ahead, or that is to be made again, is not waited for here.
+  if (!image->made_ && image->size_.width > 0) return image;
   if (image->texture()) return image;
   // A failure is not remembered: an update may yet bring the picture.
   images_.erase(name);

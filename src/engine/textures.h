@@ -1,6 +1,10 @@
 // The cache of pictures and rasterised texts. What nothing holds is dropped when its budget is exceeded,
 // least recently asked for first; what is held is made again after the device has lost it. Texts have a
 // small budget of their own, so that passing values (countdowns, times ago) leave no trail.
+//
+// A picture whose size its file tells is decoded on other threads from the moment it is asked for, and
+// made a texture when it is first drawn: so a new screen's pictures are decoded side by side while the
+// screen is being built, instead of one after another in the step that builds it.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +20,7 @@
 namespace engine {
 
 class Files;
+class Unpacker;
 
 class Image {
  public:
@@ -27,7 +32,7 @@ class Image {
  private:
   friend class Textures;
 
-  std::function<std::unique_ptr<Texture>()> make_;
+  std::function<std::unique_ptr<Texture>()> make_;  // the first time, it may take what was decoded ahead
   std::unique_ptr<Texture> texture_;
   std::string key_;
   Size size_;
@@ -43,6 +48,9 @@ class Textures {
   static constexpr size_t kTextBudget = size_t{2} << 20;
 
   Textures(Files& files, Device& device, size_t budget = kDefaultBudget, size_t text_budget = kTextBudget);
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
+  ~Textures();
 
   // The picture that stands in for one that is absent or corrupt.
   void setFallback(std::string name) { fallback_ = std::move(name); }
@@ -64,6 +72,7 @@ class Textures {
 
  private:
   std::shared_ptr<Image> picture(const std::string& name);
+  std::unique_ptr<Texture> decodeNow(const std::string& name);
   std::shared_ptr<Image> cached(const std::string& key, bool text,
                                 std::function<std::unique_ptr<Texture>()> make);
 
@@ -73,6 +82,7 @@ class Textures {
   size_t text_budget_;
   std::string fallback_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+  std::unique_ptr<Unpacker> unpacker_;
   uint64_t uses_ = 0;
   int uploads_ = 0;
   int uploads_at_trim_ = 0;

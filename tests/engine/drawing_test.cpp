@@ -139,6 +139,47 @@ TEST_F(Drawing, ACorruptPictureGivesWayToTheNextFolderAndThenToTheFallback) {
   EXPECT_THAT(missing.take(), ElementsAre("torn.png"));
 }
 
+// At the screen's own size, so that a picture of the whole screen is drawn pixel for pixel.
+class DecodingAhead : public Stage {
+ protected:
+  DecodingAhead() {
+    writePicture("flag.ppm", 20, 20, {kRed, kGreen, kBlue});
+    scene().add<ColorBox>({100, 100}, Size{100, 100}, kRed);
+    scene().add<ColorBox>({300, 600}, Size{100, 100}, kBlue);
+    stage.draw();
+    EXPECT_TRUE(renderer->savePng(folder / "whole.png"));
+    stage.replaceScene([] { return std::make_unique<Scene>(); });
+    stage.step();
+  }
+};
+
+TEST_F(DecodingAhead, APictureIsLaidOutAtOnceAndDrawnAsIfDecodedThen) {
+  const int opened = files.opened();
+  const Sprite& whole = scene().addSprite("whole.png", {240, 400});
+  EXPECT_EQ(whole.size(), Size(480, 800));
+  EXPECT_EQ(files.opened(), opened + 1);
+  scene().addSprite("whole.png", {240, 400});
+  EXPECT_EQ(colorAt({100, 100}), kRed);
+  EXPECT_EQ(colorAt({300, 600}), kBlue);
+  EXPECT_EQ(colorAt({200, 400}), kBlack);
+  EXPECT_EQ(stage.textures().uploads(), 1) << "both sprites show the one texture";
+
+  stage.rebuildTextures();
+  EXPECT_EQ(colorAt({300, 600}), kBlue) << "made again after the device was lost";
+}
+
+// Its header told its size, but its pixels are torn: it is found missing when it is first drawn.
+TEST_F(DecodingAhead, APictureTornAfterItsHeaderGivesWayToTheFallbackAtItsOwnSize) {
+  support::Traced missing(Trace::Missing);
+  folder.write("torn.png", folder.read("whole.png").substr(0, 64));
+  stage.textures().setFallback("flag.ppm");
+  EXPECT_EQ(scene().addSprite("torn.png", {240, 400}).size(), Size(480, 800));
+  EXPECT_THAT(missing.take(), ElementsAre());
+  EXPECT_EQ(colorAt({80, 400}), kRed);
+  EXPECT_EQ(colorAt({400, 400}), kBlue);
+  EXPECT_THAT(missing.take(), ElementsAre("torn.png"));
+}
+
 TEST_F(Drawing, EachTransitionShowsBothScenesOnItsWay) {
   const auto plain = [](Color color) {
     return [=] {

@@ -27,6 +27,11 @@ struct SdlTexture : Texture {
   bool opaque;
 };
 
+struct SdlPixels : Pixels {
+  Surface surface;
+  bool opaque = false;
+};
+
 bool isOpaque(const SDL_Surface& surface) {
   const std::span pixels(static_cast<const uint32_t*>(surface.pixels),
                          static_cast<size_t>(surface.w) * surface.h);
@@ -54,6 +59,8 @@ class SdlRenderer final : public Renderer {
  public:
   SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)), renderer_(renderer) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
+    // Once, before pictures are decoded on several threads.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     resize();
   }
 
@@ -71,15 +78,27 @@ class SdlRenderer final : public Renderer {
     return true;
   }
 
-  std::unique_ptr<Texture> decode(std::string_view bytes) override {
+  std::unique_ptr<Pixels> unpack(std::string_view bytes) const override {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr);
-    return upload(
-        Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr));
+    Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                              : nullptr);
+    if (!converted) return nullptr;
+    auto pixels = std::make_unique<SdlPixels>();
+    pixels->opaque = isOpaque(*converted);
+    pixels->surface = std::move(converted);
+    return pixels;
+  }
+
+  std::unique_ptr<Texture> upload(std::unique_ptr<Pixels> pixels) override {
+    if (!pixels) return nullptr;
+    const auto& own = static_cast<const SdlPixels&>(*pixels);
+    return upload(own.surface, own.opaque);
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
-    return upload(fonts_.render(lines, size, align, pixelScale()));
+    const Surface text = fonts_.render(lines, size, align, pixelScale());
+    return upload(text, text && isOpaque(*text));
   }
 
   std::unique_ptr<Texture> capture(const std::function<void()>& draw) override {
@@ -147,10 +166,10 @@ class SdlRenderer final : public Renderer {
  private:
   SDL_Renderer* native() { return renderer_.get(); }
 
-  std::unique_ptr<Texture> upload(const Surface& surface) {
+  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(native(), surface.get()) : nullptr;
     if (!texture) return nullptr;
-    return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, opaque);
   }
 
   void drawTo(SDL_Texture* target) {
