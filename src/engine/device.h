@@ -43,6 +43,8 @@ class Device {
   virtual std::unique_ptr<Pixels> unpack(std::string_view bytes) const = 0;
   virtual std::unique_ptr<Texture> upload(std::unique_ptr<Pixels> pixels) = 0;
   std::unique_ptr<Texture> decode(std::string_view bytes) { return upload(unpack(bytes)); }
+  // Called by a thread that has called `unpack`, as it ends.
+  virtual void leaveThread() const {}
   // White text at the window's pixel scale. Nothing if there is nothing to see.
   virtual std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) = 0;
   // Whatever `draw` draws, as a texture of the whole screen.

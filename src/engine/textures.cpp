@@ -62,6 +62,10 @@ class Unpacker {
 
  private:
   void work(const std::stop_token& stop) {
+    struct Leaving {
+      const Device& device;
+      ~Leaving() { device.leaveThread(); }
+    } leaving{device_};
     while (true) {
       std::shared_ptr<Job> job;
       {

@@ -90,6 +90,9 @@ class SdlRenderer final : public Renderer {
     return pixels;
   }
 
+  // What SDL keeps for each thread, such as its last error, is not freed by itself on a thread of ours.
+  void leaveThread() const override { SDL_TLSCleanup(); }
+
   std::unique_ptr<Texture> upload(std::unique_ptr<Pixels> pixels) override {
     if (!pixels) return nullptr;
     const auto& own = static_cast<const SdlPixels&>(*pixels);
