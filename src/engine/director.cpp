@@ -17,6 +17,14 @@ namespace {
 
 Director* current = nullptr;
 
+// Pictures and textures are large and come and go with the scenes. Left to itself, the allocator raises
+// this threshold after the first large block is freed, and then keeps such blocks in its heap.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
+
 // A scene leaves holes of every size in the heap, which the allocator would otherwise keep resident.
 void giveBackFreedMemory() {
 #if defined(__GLIBC__)
@@ -37,6 +45,7 @@ Director::Director(Platform platform)
       touches_(std::make_unique<Touches>()),
       overlay_(std::make_unique<Node>()) {
   current = this;
+  keepLargeBlocksApart();
 }
 
 Director::~Director() {

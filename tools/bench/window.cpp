@@ -48,15 +48,24 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program() {
+    if (reaped_) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
 
   pid_t pid() const { return pid_; }
-  bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // Else how it ended.
+  std::optional<std::string> ended() const {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    reaped_ = true;
+    return WIFSIGNALED(status) ? fmt::format("killed by signal {}", WTERMSIG(status))
+                               : fmt::format("exited with {}", WEXITSTATUS(status));
+  }
 
  private:
   pid_t pid_ = 0;
+  mutable bool reaped_ = false;
 };
 
 std::string contentsOf(const fs::path& file) {
@@ -228,7 +237,12 @@ void runWindow(bench::Report& report, const bench::Options& options) {
     std::this_thread::sleep_for(400ms);
   }
   std::this_thread::sleep_for(1s);
-  if (!game.running()) throw std::runtime_error("the game ended during the changes of screen");
+  if (const auto end = game.ended()) {
+    const std::string output = contentsOf(folder / "game");
+    throw std::runtime_error(
+        fmt::format("the game {} during the changes of screen: {}", *end,
+                    output.substr(output.size() - std::min<size_t>(output.size(), 600))));
+  }
   const double megabytes = residentMegabytes(game.pid());
   if (changes == 300) {
     report.figure(memory, megabytes, 150, "MB");
@@ -237,6 +251,8 @@ void runWindow(bench::Report& report, const bench::Options& options) {
   }
   report.note(fmt::format("{:.1f} MB on the hub before them; the server heard {} requests during them",
                           on_hub_megabytes, countOf(contentsOf(log), "request ") - heard));
+  report.note(fmt::format("the bare SDL window, with the same drivers, holds {:.1f} MB",
+                          residentMegabytes(bare.pid())));
 }
 
 [[maybe_unused]] const int registered = bench::add({.order = 6, .name = "window", .run = runWindow});
