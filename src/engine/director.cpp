@@ -106,7 +106,10 @@ void Director::step() {
   }
   Node::sweep();
   textures_->trim();
-  if (scene_gone) giveBackFreedMemory();
+  if (scene_gone) {
+    textures_->sceneChanged();
+    giveBackFreedMemory();
+  }
 }
 
 void Director::beginNextScene() {

@@ -244,6 +244,15 @@ void Textures::trim() {
   }
 }
 
+void Textures::sceneChanged() {
+  const uint64_t before_last = scenes_began_[0];
+  scenes_began_ = {scenes_began_[1], uses_};
+  std::erase_if(images_, [&](const auto& entry) {
+    const auto& [key, image] = entry;
+    return !image->text_ && image.use_count() == 1 && image->last_use_ <= before_last;
+  });
+}
+
 void Textures::invalidate() {
   for (auto& [key, image] : images_) {
     image->texture_.reset();

@@ -7,6 +7,7 @@
 // screen is being built, instead of one after another in the step that builds it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,9 @@ class Textures {
   void letGo(std::shared_ptr<Image>& image);
 
   void trim();
+  // When a scene has gone: a picture that nothing holds, and that neither this scene nor the one before
+  // asked for, is dropped. What the way back needs is kept; what the loading screen needed is not.
+  void sceneChanged();
   // After the device was lost or its pixel scale changed.
   void invalidate();
 
@@ -84,6 +88,7 @@ class Textures {
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
   std::unique_ptr<Unpacker> unpacker_;
   uint64_t uses_ = 0;
+  std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;
   int uploads_at_trim_ = 0;
 };

@@ -127,6 +127,27 @@ TEST_F(Drawing, TextsThatNothingHoldsKeepToABudgetOfTheirOwn) {
   EXPECT_EQ(textures.uploads(), 4);
 }
 
+TEST_F(Drawing, APictureIsKeptWhileOneOfTheLastTwoScenesAskedForIt) {
+  scene().addSprite("flag.ppm", {200, 200});
+  stage.draw();
+  const int uploads = stage.textures().uploads();
+  const auto change = [&](bool with_flag) {
+    stage.replaceScene([with_flag] {
+      auto next = std::make_unique<Scene>();
+      if (with_flag) next->addSprite("flag.ppm", {200, 200});
+      return next;
+    });
+    stage.step();
+    stage.draw();
+    return stage.textures().uploads() - uploads;
+  };
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(true), 0) << "the scene before asked for it";
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(true), 1) << "neither of the last two scenes asked for it";
+}
+
 TEST_F(Drawing, ACorruptPictureGivesWayToTheNextFolderAndThenToTheFallback) {
   support::Traced missing(Trace::Missing);
   folder.write("mended.ppm", "\x89PNG torn");

@@ -43,7 +43,7 @@ void changeScreens(size_t from, size_t to) {
   const std::vector<std::string_view> names = screensInPlay();
   for (size_t i = from; i < to; ++i) {
     game().open(names[i % names.size()]);
-    game().wait(0.3);
+    game().wait(0.2);
     game().draw(1);
     game().server().clearRequests();
   }
@@ -51,7 +51,8 @@ void changeScreens(size_t from, size_t to) {
 
 void runMemory(bench::Report& report, const bench::Options& options) {
   const size_t tour = screensInPlay().size();
-  const size_t all = options.quick ? 2000 : 20000;
+  // Whole tours, so that each figure is taken on the same screen, which holds the same pictures.
+  const size_t all = ((options.quick ? 2000 : 20000) + 2 * tour - 1) / (2 * tour) * (2 * tour);
   changeScreens(0, tour);
   const double toured = residentMegabytes();
   const std::string toured_textures = texturesHeld();

@@ -72,8 +72,9 @@ void runFrames(bench::Report& report, const bench::Options& options) {
   openAndWait("BossView");
   game().tap({375, 670});
   waitFor("Thing/ball.png");
-  game().wait(0.5);
-  measure(report, "a frame of the world boss's ball game", 5, options.quick ? 60 : 90, "Thing/ball.png");
+  // Past the scroll that opens the fight.
+  game().wait(1.5);
+  measure(report, "a frame of the world boss's ball game", 5, options.quick ? 60 : 120, "Thing/ball.png");
 }
 
 [[maybe_unused]] const int registered = bench::add({.order = 1, .name = "frames", .run = runFrames});

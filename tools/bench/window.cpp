@@ -234,7 +234,7 @@ void runWindow(bench::Report& report, const bench::Options& options) {
   const double on_hub_megabytes = residentMegabytes(game.pid());
   for (int change = 0; change < changes; ++change) {
     mouse.click(kTabX[change % 6], 760);
-    std::this_thread::sleep_for(400ms);
+    std::this_thread::sleep_for(300ms);
   }
   std::this_thread::sleep_for(1s);
   if (const auto end = game.ended()) {
