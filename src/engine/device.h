@@ -24,6 +24,12 @@ class Texture {
   uint64_t id_;
 };
 
+// A picture decoded, but not yet a texture.
+class Pixels {
+ public:
+  virtual ~Pixels() = default;
+};
+
 struct Paint {
   Color color = kWhite;
   float opacity = 1;
@@ -70,8 +76,13 @@ class Device {
   // Pixels of the window for each point of the design.
   virtual Point pixelScale() const = 0;
 
-  // Nothing if the bytes are no picture.
-  virtual std::unique_ptr<Texture> decode(std::string_view bytes) = 0;
+  // Nothing if the bytes are no picture. Unlike everything else here, `unpack` may be called from any thread,
+  // at the same time as anything else; `upload` makes its result a texture.
+  virtual std::unique_ptr<Pixels> unpack(std::string_view bytes) const = 0;
+  virtual std::unique_ptr<Texture> upload(std::unique_ptr<Pixels> pixels) = 0;
+  std::unique_ptr<Texture> decode(std::string_view bytes) { return upload(unpack(bytes)); }
+  // Called by a thread that has called `unpack`, as it ends.
+  virtual void leaveThread() const {}
   // White text at the window's pixel scale. Nothing if there is nothing to see.
   virtual std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) = 0;
   // Whatever `draw` draws, as a texture of the whole screen.

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation.h"
 #include "engine/changeover.h"
 #include "engine/frame.h"
@@ -13,6 +17,21 @@ namespace engine {
 namespace {
 
 Director* current = nullptr;
+
+// Pictures and textures are large and come and go with the scenes. Left to itself, the allocator raises
+// this threshold after the first large block is freed, and then keeps such blocks in its heap.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
+}
+
+// A scene leaves holes of every size in the heap, which the allocator would otherwise keep resident.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -28,6 +47,7 @@ Director::Director(Platform platform)
       frame_(std::make_unique<Frame>(platform_.device)),
       overlay_(std::make_unique<Node>()) {
   current = this;
+  keepLargeBlocksApart();
 }
 
 Director::~Director() {
@@ -81,12 +101,17 @@ void Director::step() {
   overlay_->step();
   if (changeover_) changeover_->step();
   if (next_) beginNextScene();
-  if (changeover_ && changeover_->finished()) {
+  const bool scene_gone = changeover_ && changeover_->finished();
+  if (scene_gone) {
     changeover_.reset();
     scene_->onShown();
   }
   Node::sweep();
   textures_->trim();
+  if (scene_gone) {
+    textures_->sceneChanged();
+    giveBackFreedMemory();
+  }
 }
 
 void Director::beginNextScene() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/device.h"
@@ -32,7 +33,11 @@ class Frame final : public Device {
   void drawWhole();
 
   Point pixelScale() const override { return device_.pixelScale(); }
-  std::unique_ptr<Texture> decode(std::string_view bytes) override { return device_.decode(bytes); }
+  std::unique_ptr<Pixels> unpack(std::string_view bytes) const override { return device_.unpack(bytes); }
+  std::unique_ptr<Texture> upload(std::unique_ptr<Pixels> pixels) override {
+    return device_.upload(std::move(pixels));
+  }
+  void leaveThread() const override { device_.leaveThread(); }
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
     return device_.rasterise(lines, size, align);
   }

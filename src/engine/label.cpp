@@ -88,7 +88,8 @@ float Label::lastLineWidth() const { return director().device().measure(lines_.b
 void Label::layOut() {
   Device& device = director().device();
   lines_ = breakLines(text_, style_, device);
-  image_.reset();
+  // Countdowns and clocks change every second: each old value is given back at once.
+  director().textures().letGo(image_);
 
   Size extent;
   for (const std::string& line : lines_) {

@@ -2,12 +2,119 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/files.h"
 #include "engine/trace.h"
 
 namespace engine {
+
+// Threads that decode pictures ahead of their first drawing.
+class Unpacker {
+ public:
+  struct Job {
+    std::string bytes;
+    std::unique_ptr<Pixels> pixels;
+    bool started = false;
+    bool finished = false;
+  };
+
+  explicit Unpacker(const Device& device) : device_(device) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1;
+    for (unsigned i = 0; i < threads; ++i)
+      threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+  }
+  Unpacker(const Unpacker&) = delete;
+  Unpacker& operator=(const Unpacker&) = delete;
+  ~Unpacker() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    wake_.notify_all();
+  }
+
+  std::shared_ptr<Job> submit(std::string bytes) {
+    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes)});
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+  }
+
+  // Waits for the job, or does it here if no thread has begun it.
+  std::unique_ptr<Pixels> take(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (!std::exchange(job.started, true)) {
+      lock.unlock();
+      job.pixels = device_.unpack(job.bytes);
+    } else {
+      done_.wait(lock, [&] { return job.finished; });
+    }
+    job.bytes = {};
+    return std::move(job.pixels);
+  }
+
+ private:
+  void work(const std::stop_token& stop) {
+    struct Leaving {
+      const Device& device;
+      ~Leaving() { device.leaveThread(); }
+    } leaving{device_};
+    while (true) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, stop, [&] { return !waiting_.empty(); });
+        if (stop.stop_requested()) return;
+        job = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (std::exchange(job->started, true)) continue;
+      }
+      std::unique_ptr<Pixels> pixels = device_.unpack(job->bytes);
+      {
+        const std::scoped_lock lock(mutex_);
+        job->pixels = std::move(pixels);
+        job->finished = true;
+      }
+      done_.notify_all();
+    }
+  }
+
+  const Device& device_;
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  std::deque<std::shared_ptr<Job>> waiting_;
+  std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
+};
+
+namespace {
+
+uint32_t bigEndian(std::string_view bytes) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
+}
+
+// A PNG tells its size in its first chunk.
+std::optional<Size> pngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr uint32_t kLargest = 1 << 14;
+  if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  const uint32_t width = bigEndian(bytes.substr(16));
+  const uint32_t height = bigEndian(bytes.substr(20));
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+  return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
 
 const Texture* Image::texture() {
   if (!made_) {
@@ -18,8 +125,22 @@ const Texture* Image::texture() {
   return texture_.get();
 }
 
-Textures::Textures(Files& files, Device& device, size_t budget)
-    : files_(files), device_(device), budget_(budget) {}
+namespace {
+
+size_t bytesOf(const Image& image) {
+  return static_cast<size_t>(image.size().width * image.size().height) * 4;
+}
+
+}  // namespace
+
+Textures::Textures(Files& files, Device& device, size_t budget, size_t text_budget)
+    : files_(files),
+      device_(device),
+      budget_(budget),
+      text_budget_(text_budget),
+      unpacker_(std::make_unique<Unpacker>(device)) {}
+
+Textures::~Textures() = default;
 
 std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
   if (auto image = picture(std::string(name))) return image;
@@ -27,13 +148,36 @@ std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
   return picture(fallback_);
 }
 
+std::unique_ptr<Texture> Textures::decodeNow(const std::string& name) {
+  for (const auto& path : files_.find(name)) {
+    if (auto texture = device_.decode(files_.read(path).value_or(""))) return texture;
+  }
+  return nullptr;
+}
+
 std::shared_ptr<Image> Textures::picture(const std::string& name) {
-  auto image = cached(name, [this, name]() -> std::unique_ptr<Texture> {
-    for (const auto& path : files_.find(name)) {
-      if (auto texture = device_.decode(files_.read(path).value_or(""))) return texture;
+  if (!images_.contains(name)) {
+    const auto paths = files_.find(name);
+    std::optional<std::string> bytes = paths.size() == 1 ? files_.read(paths.front()) : std::nullopt;
+    if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
+      auto job = unpacker_->submit(std::move(*bytes));
+      auto image = cached(name, false, [this, name, job]() mutable -> std::unique_ptr<Texture> {
+        if (job) {
+          auto texture = device_.upload(unpacker_->take(*std::exchange(job, nullptr)));
+          if (texture) return texture;
+        }
+        if (auto texture = decodeNow(name)) return texture;
+        // Found broken only now: it stands in as the fallback, at the size that it was laid out at.
+        trace(Trace::Missing, name);
+        return name == fallback_ ? nullptr : decodeNow(fallback_);
+      });
+      image->size_ = *size;
+      return image;
     }
-    return nullptr;
-  });
+  }
+  auto image = cached(name, false, [this, name] { return decodeNow(name); });
+  // One that is being decoded ahead, or that is to be made again, is not waited for here.
+  if (!image->made_ && image->size_.width > 0) return image;
   if (image->texture()) return image;
   // A failure is not remembered: an update may yet bring the picture.
   images_.erase(name);
@@ -43,14 +187,24 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
 std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, Align align) {
   // No picture's name begins with a slash.
   const std::string key = fmt::format("/{}/{}/{}", size, static_cast<int>(align), fmt::join(lines, "\n"));
-  return cached(key, [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
+  return cached(key, true, [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
 }
 
-std::shared_ptr<Image> Textures::cached(const std::string& key,
+void Textures::letGo(std::shared_ptr<Image>& image) {
+  const std::shared_ptr<Image> held = std::exchange(image, nullptr);
+  if (!held) return;
+  const auto entry = images_.find(held->key_);
+  // Held here, by the cache and by nothing else.
+  if (entry != images_.end() && entry->second == held && held.use_count() == 2) images_.erase(entry);
+}
+
+std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
                                         std::function<std::unique_ptr<Texture>()> make) {
   std::shared_ptr<Image>& image = images_[key];
   if (!image) {
     image = std::make_shared<Image>();
+    image->key_ = key;
+    image->text_ = text;
     image->make_ = [this, uncounted = std::move(make)] {
       auto texture = uncounted();
       if (texture) ++uploads_;
@@ -61,26 +215,42 @@ std::shared_ptr<Image> Textures::cached(const std::string& key,
   return image;
 }
 
+size_t Textures::bytes(bool texts) const {
+  size_t total = 0;
+  for (const auto& [key, image] : images_) total += image->text_ == texts ? bytesOf(*image) : 0;
+  return total;
+}
+
 void Textures::trim() {
   if (std::exchange(uploads_at_trim_, uploads_) == uploads_) return;
 
-  const auto bytesOf = [](const Image& image) {
-    return static_cast<size_t>(image.size_.width * image.size_.height) * 4;
-  };
-  size_t total = 0;
-  std::vector<decltype(images_)::iterator> unused;
-  for (auto entry = images_.begin(); entry != images_.end(); ++entry) {
-    total += bytesOf(*entry->second);
-    if (entry->second.use_count() == 1) unused.push_back(entry);
-  }
-  if (total <= budget_) return;
+  for (const bool texts : {false, true}) {
+    const size_t budget = texts ? text_budget_ : budget_;
+    size_t total = 0;
+    std::vector<decltype(images_)::iterator> unused;
+    for (auto entry = images_.begin(); entry != images_.end(); ++entry) {
+      if (entry->second->text_ != texts) continue;
+      total += bytesOf(*entry->second);
+      if (entry->second.use_count() == 1) unused.push_back(entry);
+    }
+    if (total <= budget) continue;
 
-  std::ranges::sort(unused, {}, [](auto entry) { return entry->second->last_use_; });
-  for (const auto entry : unused) {
-    if (total <= budget_) break;
-    total -= bytesOf(*entry->second);
-    images_.erase(entry);
+    std::ranges::sort(unused, {}, [](auto entry) { return entry->second->last_use_; });
+    for (const auto entry : unused) {
+      if (total <= budget) break;
+      total -= bytesOf(*entry->second);
+      images_.erase(entry);
+    }
   }
+}
+
+void Textures::sceneChanged() {
+  const uint64_t before_last = scenes_began_[0];
+  scenes_began_ = {scenes_began_[1], uses_};
+  std::erase_if(images_, [&](const auto& entry) {
+    const auto& [key, image] = entry;
+    return !image->text_ && image.use_count() == 1 && image->last_use_ <= before_last;
+  });
 }
 
 void Textures::invalidate() {

@@ -1,7 +1,13 @@
-// The cache of pictures and rasterised texts. What nothing holds is dropped when the budget is exceeded,
-// least recently asked for first; what is held is made again after the device has lost it.
+// The cache of pictures and rasterised texts. What nothing holds is dropped when its budget is exceeded,
+// least recently asked for first; what is held is made again after the device has lost it. Texts have a
+// small budget of their own, so that passing values (countdowns, times ago) leave no trail.
+//
+// A picture whose size its file tells is decoded on other threads from the moment it is asked for, and
+// made a texture when it is first drawn: so a new screen's pictures are decoded side by side while the
+// screen is being built, instead of one after another in the step that builds it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +21,7 @@
 namespace engine {
 
 class Files;
+class Unpacker;
 
 class Image {
  public:
@@ -26,18 +33,25 @@ class Image {
  private:
   friend class Textures;
 
-  std::function<std::unique_ptr<Texture>()> make_;
+  std::function<std::unique_ptr<Texture>()> make_;  // the first time, it may take what was decoded ahead
   std::unique_ptr<Texture> texture_;
+  std::string key_;
   Size size_;
   bool made_ = false;
+  bool text_ = false;
   uint64_t last_use_ = 0;
 };
 
 class Textures {
  public:
   static constexpr size_t kDefaultBudget = size_t{96} << 20;
+  // Enough for the texts of a few screens, which are often shown again soon.
+  static constexpr size_t kTextBudget = size_t{2} << 20;
 
-  Textures(Files& files, Device& device, size_t budget = kDefaultBudget);
+  Textures(Files& files, Device& device, size_t budget = kDefaultBudget, size_t text_budget = kTextBudget);
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
+  ~Textures();
 
   // The picture that stands in for one that is absent or corrupt.
   void setFallback(std::string name) { fallback_ = std::move(name); }
@@ -45,24 +59,36 @@ class Textures {
   // The first readable picture of that name, else the fallback, else nothing.
   std::shared_ptr<Image> loadtexture(std::string_view name);
   std::shared_ptr<Image> text(std::vector<std::string> lines, int size, Align align);
+  // Empties `image`. If nothing else holds it, it is dropped at once: for a text that has changed.
+  void letGo(std::shared_ptr<Image>& image);
 
   void trim();
+  // When a scene has gone: a picture that nothing holds, and that neither this scene nor the one before
+  // asked for, is dropped. What the way back needs is kept; what the loading screen needed is not.
+  void sceneChanged();
   // After the device was lost or its pixel scale changed.
   void invalidate();
 
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
+  // The bytes of the textures that are kept, of pictures or of texts.
+  size_t bytes(bool texts) const;
 
  private:
   std::shared_ptr<Image> picture(const std::string& name);
-  std::shared_ptr<Image> cached(const std::string& key, std::function<std::unique_ptr<Texture>()> make);
+  std::unique_ptr<Texture> decodeNow(const std::string& name);
+  std::shared_ptr<Image> cached(const std::string& key, bool text,
+                                std::function<std::unique_ptr<Texture>()> make);
 
   Files& files_;
   Device& device_;
   size_t budget_;
+  size_t text_budget_;
   std::string fallback_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
+  std::unique_ptr<Unpacker> unpacker_;
   uint64_t uses_ = 0;
+  std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;
   int uploads_at_trim_ = 0;
 };

@@ -20,7 +20,8 @@ using testing::IsEmpty;
 
 class BlindDevice : public Device {
   Point pixelScale() const override { return {1, 1}; }
-  std::unique_ptr<Texture> decode(std::string_view) override { return {}; }
+  std::unique_ptr<Pixels> unpack(std::string_view) const override { return {}; }
+  std::unique_ptr<Texture> upload(std::unique_ptr<Pixels>) override { return {}; }
   std::unique_ptr<Texture> rasterise(std::span<const std::string>, int, Align) override { return {}; }
   std::unique_ptr<Texture> capture(const std::function<void()>&) override { return {}; }
   Size measure(std::string_view, int) override { return {1, 1}; }

@@ -178,6 +178,64 @@ TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
   EXPECT_EQ(textures.uploads(), 3);
 }
 
+// Countdowns and clocks change every second, and must leave no trail of textures.
+TEST_F(Drawing, ALabelGivesBackItsOldTextAtOnceUnlessAnotherHoldsIt) {
+  Label& clock = scene().addLabel("甲", {}, {200, 300});
+  scene().addLabel("甲", {}, {200, 400});
+  stage.draw();
+  const int uploads = stage.textures().uploads();
+  const auto uploadsAfter = [&](Label& label, std::string_view text) {
+    label.setText(text);
+    stage.draw();
+    return stage.textures().uploads() - uploads;
+  };
+  EXPECT_EQ(uploadsAfter(clock, "乙"), 1);
+  EXPECT_EQ(uploadsAfter(scene().addLabel("", {}, {200, 500}), "甲"), 1) << "the other label still holds it";
+  EXPECT_EQ(uploadsAfter(clock, "丙"), 2);
+  EXPECT_EQ(uploadsAfter(clock, "乙"), 3) << "the old value was kept";
+  const auto bytesOf = [&](const std::string& text) {
+    const Size size = stage.textures().text({text}, 20, Align::Centre)->size();
+    return static_cast<size_t>(size.width * size.height) * 4;
+  };
+  EXPECT_EQ(stage.textures().bytes(true), bytesOf("甲") + bytesOf("乙"));
+}
+
+TEST_F(Drawing, TextsThatNothingHoldsKeepToABudgetOfTheirOwn) {
+  Textures textures(files, *renderer, Textures::kDefaultBudget, 1);
+  const auto held = textures.text({"甲"}, 20, Align::Centre);
+  held->texture();
+  textures.text({"乙"}, 20, Align::Centre)->texture();
+  textures.loadtexture("flag.ppm");
+  textures.trim();
+  EXPECT_EQ(textures.uploads(), 3);
+  held->texture();
+  textures.loadtexture("flag.ppm");
+  EXPECT_EQ(textures.uploads(), 3) << "a picture has the larger budget";
+  textures.text({"乙"}, 20, Align::Centre)->texture();
+  EXPECT_EQ(textures.uploads(), 4);
+}
+
+TEST_F(Drawing, APictureIsKeptWhileOneOfTheLastTwoScenesAskedForIt) {
+  scene().addSprite("flag.ppm", {200, 200});
+  stage.draw();
+  const int uploads = stage.textures().uploads();
+  const auto change = [&](bool with_flag) {
+    stage.replaceScene([with_flag] {
+      auto next = std::make_unique<Scene>();
+      if (with_flag) next->addSprite("flag.ppm", {200, 200});
+      return next;
+    });
+    stage.step();
+    stage.draw();
+    return stage.textures().uploads() - uploads;
+  };
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(true), 0) << "the scene before asked for it";
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(false), 0);
+  EXPECT_EQ(change(true), 1) << "neither of the last two scenes asked for it";
+}
+
 TEST_F(Drawing, ACorruptPictureGivesWayToTheNextFolderAndThenToTheFallback) {
   support::Traced missing(Trace::Missing);
   folder.write("mended.ppm", "\x89PNG torn");
@@ -187,6 +245,47 @@ TEST_F(Drawing, ACorruptPictureGivesWayToTheNextFolderAndThenToTheFallback) {
   stage.textures().setFallback("flag.ppm");
   EXPECT_EQ(Sprite("mended.ppm").size(), Size(7, 7));
   EXPECT_EQ(Sprite("torn.png").size(), Size(60, 20));
+  EXPECT_THAT(missing.take(), ElementsAre("torn.png"));
+}
+
+// At the screen's own size, so that a picture of the whole screen is drawn pixel for pixel.
+class DecodingAhead : public Stage {
+ protected:
+  DecodingAhead() {
+    writePicture("flag.ppm", 20, 20, {kRed, kGreen, kBlue});
+    scene().add<ColorBox>({100, 100}, Size{100, 100}, kRed);
+    scene().add<ColorBox>({300, 600}, Size{100, 100}, kBlue);
+    stage.draw();
+    EXPECT_TRUE(renderer->savePng(folder / "whole.png"));
+    stage.replaceScene([] { return std::make_unique<Scene>(); });
+    stage.step();
+  }
+};
+
+TEST_F(DecodingAhead, APictureIsLaidOutAtOnceAndDrawnAsIfDecodedThen) {
+  const int opened = files.opened();
+  const Sprite& whole = scene().addSprite("whole.png", {240, 400});
+  EXPECT_EQ(whole.size(), Size(480, 800));
+  EXPECT_EQ(files.opened(), opened + 1);
+  scene().addSprite("whole.png", {240, 400});
+  EXPECT_EQ(colorAt({100, 100}), kRed);
+  EXPECT_EQ(colorAt({300, 600}), kBlue);
+  EXPECT_EQ(colorAt({200, 400}), kBlack);
+  EXPECT_EQ(stage.textures().uploads(), 1) << "both sprites show the one texture";
+
+  stage.rebuildTextures();
+  EXPECT_EQ(colorAt({300, 600}), kBlue) << "made again after the device was lost";
+}
+
+// Its header told its size, but its pixels are torn: it is found missing when it is first drawn.
+TEST_F(DecodingAhead, APictureTornAfterItsHeaderGivesWayToTheFallbackAtItsOwnSize) {
+  support::Traced missing(Trace::Missing);
+  folder.write("torn.png", folder.read("whole.png").substr(0, 64));
+  stage.textures().setFallback("flag.ppm");
+  EXPECT_EQ(scene().addSprite("torn.png", {240, 400}).size(), Size(480, 800));
+  EXPECT_THAT(missing.take(), ElementsAre());
+  EXPECT_EQ(colorAt({80, 400}), kRed);
+  EXPECT_EQ(colorAt({400, 400}), kBlue);
   EXPECT_THAT(missing.take(), ElementsAre("torn.png"));
 }
 

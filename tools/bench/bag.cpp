@@ -1,9 +1,13 @@
 // What a full bag costs.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <limits>
 
 #include "core/protocol/replies/army.h"
 #include "core/protocol/requests/army.h"
+#include "engine/director.h"
+#include "figure.h"
 #include "frames.h"
 #include "practice_server/server.h"
 #include "practice_server/zone.h"
@@ -50,28 +54,31 @@ double scrollingFrame(int count) {
   return total / kFrames;
 }
 
-// `ratio` should be at most 1.2.
-void ScrollFullBagAgainstTwenty(benchmark::State& run) {
+void runLists(bench::Report& report, const bench::Options& options) {
+  bench::scrollLongTable(report, options);
+
   double full = std::numeric_limits<double>::max();
   double twenty = full;
-  for ([[maybe_unused]] auto iteration : run) {
+  for (int round = 0; round < (options.quick ? 2 : 5); ++round) {
     full = std::min(full, scrollingFrame(kFullBag));
     twenty = std::min(twenty, scrollingFrame(20));
   }
-  run.counters["ratio"] = full / twenty;
-}
-BENCHMARK(ScrollFullBagAgainstTwenty)->Iterations(5)->Unit(benchmark::kMillisecond);
+  report.figure("scrolling a bag of 640 generals ÷ one of 20", full / twenty, 1.2);
 
-// It should take less than a frame, which is 16.7 ms.
-void FilterAndSortFullBag(benchmark::State& run) {
   const reply::BagGenerals list = generals(kFullBag);
   const screens::Filters filters{.order = screens::Order::LevelUp};
-  for ([[maybe_unused]] auto iteration : run) {
+  double best = std::numeric_limits<double>::max();
+  for (int round = 0; round < 20; ++round) {
+    const auto start = std::chrono::steady_clock::now();
     list.store();
     screens::arrangeList(filters);
     benchmark::DoNotOptimize(screens::countPassing(filters));
+    best = std::min(
+        best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  report.figure("filtering and sorting that bag", best, 1000 * engine::kStep, "ms");
 }
-BENCHMARK(FilterAndSortFullBag)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const int registered = bench::add({.order = 4, .name = "lists", .run = runLists});
 
 }  // namespace

@@ -1,7 +1,5 @@
-// What the benchmarks of frames share.
+// What the figures of frames share.
 #pragma once
-
-#include <benchmark/benchmark.h>
 
 #include "drive/driver.h"
 
@@ -10,8 +8,23 @@ namespace bench {
 // The process's one game, signed in as the veteran.
 drive::Driver& game();
 
-// Runs and draws one step an iteration. Reports its `ratio` to the bare loop, and the textures that were
-// made (`uploads`) and the `files` that were opened.
-void measureFrames(benchmark::State& run);
+// The milliseconds of `steps` frames of the game as it runs (each a step, a draw and a present), against
+// the same number of opaque copies of one whole 480 × 800 picture on a software renderer of the same
+// kind, taken in turns.
+struct Frames {
+  double game_ms = 0;
+  double copy_ms = 0;
+  int uploads = 0;  // textures made
+  int files = 0;    // opened
+  double ratio() const { return game_ms / copy_ms; }
+};
+Frames measureFrames(int steps);
 
+}  // namespace bench
+
+namespace bench {
+class Report;
+struct Options;
+// In tables.cpp.
+void scrollLongTable(Report& report, const Options& options);
 }  // namespace bench

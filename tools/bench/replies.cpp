@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "core/common_update.h"
 #include "core/net/frame_queues.h"
 #include "core/protocol/replies/army.h"
+#include "figure.h"
 
 namespace {
 
@@ -40,8 +42,7 @@ double nanosecondsOf(const auto& work) {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kBatch;
 }
 
-// `ratio` should be at most 3, and `allocations` 0.
-void TakeAndStoreLargestReply(benchmark::State& run) {
+void runReplies(bench::Report& report, const bench::Options& options) {
   reply::BagGenerals generals;
   generals.set<state::bag_num>(reply::BagGenerals::capacity<state::bag_id>);
   const core::wire::Bytes body = generals.body();
@@ -73,20 +74,20 @@ void TakeAndStoreLargestReply(benchmark::State& run) {
   double handler = nanosecondsOf(takeAndStore);
   double baseline = nanosecondsOf(clearAndCopyTwice);
   size_t allocated = 0;
-  for ([[maybe_unused]] auto iteration : run) {
+  for (int round = 0; round < (options.quick ? 100 : 1000); ++round) {
     state::UserBagView3 = false;
     const size_t before = allocations;
     handler = std::min(handler, nanosecondsOf(takeAndStore));
     allocated += allocations - before;
     baseline = std::min(baseline, nanosecondsOf(clearAndCopyTwice));
   }
-  if (!state::UserBagView3) run.SkipWithError("The reply was not stored");
+  if (!state::UserBagView3) throw std::runtime_error("the reply was not stored");
 
-  run.counters["handler_ns"] = handler;
-  run.counters["baseline_ns"] = baseline;
-  run.counters["ratio"] = handler / baseline;
-  run.counters["allocations"] = static_cast<double>(allocated);
+  report.figure("taking and storing the largest reply ÷ clearing the buffer and copying it twice",
+                handler / baseline, 3);
+  report.figure("allocations while taking and storing it", static_cast<double>(allocated), 0);
 }
-BENCHMARK(TakeAndStoreLargestReply);
+
+[[maybe_unused]] const int registered = bench::add({.order = 5, .name = "replies", .run = runReplies});
 
 }  // namespace

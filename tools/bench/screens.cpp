@@ -1,14 +1,11 @@
-// What the game's own screens cost, in time and in memory.
-#include <unistd.h>
+// What a frame of the game's own screens costs, in motion, against one whole-frame copy.
+#include <fmt/format.h>
 
-#include <chrono>
-#include <fstream>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
-#include "app/routes.h"
+#include "figure.h"
 #include "frames.h"
-#include "practice_server/server.h"
 
 namespace {
 
@@ -27,91 +24,59 @@ void tapOn(std::string_view what) {
   throw std::runtime_error("never saw " + std::string(what));
 }
 
-// In these three, `ratio` should be at most 1.25.
-void HubFrame(benchmark::State& run) {
-  openAndWait("MainView");
-  bench::measureFrames(run);
+void waitFor(std::string_view what) {
+  for (int tries = 0; !game().peek().shows(what); ++tries, game().wait(0.1)) {
+    if (tries == 100) throw std::runtime_error("never saw " + std::string(what));
+  }
 }
-BENCHMARK(HubFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BattleFrame(benchmark::State& run) {
+// Measures `steps` frames, and checks that `still_showing` is there to the end.
+void measure(bench::Report& report, std::string_view text, double limit, int steps,
+             std::string_view still_showing) {
+  const bench::Frames frames = bench::measureFrames(steps);
+  if (!game().peek().shows(still_showing)) {
+    throw std::runtime_error(fmt::format("{}: {} was gone before the last frame", text, still_showing));
+  }
+  report.figure(fmt::format("{}, ÷ one whole-frame copy", text), frames.ratio(), limit);
+  report.note(fmt::format("{:.3f} ms a frame, {:.3f} ms a copy, over {} frames", frames.game_ms / steps,
+                          frames.copy_ms / steps, steps));
+}
+
+void runFrames(bench::Report& report, const bench::Options& options) {
+  const int steps = options.quick ? 60 : 300;
+
+  openAndWait("MainView");
+  bench::measureFrames(30);
+  measure(report, "a hub frame", 3, steps, "Background/lb1.png");
+  // Only what the engine itself could have left undone: nothing changes, nothing is made or read.
+  const bench::Frames still = bench::measureFrames(steps / 2);
+  report.figure("textures made by hub frames after the first", still.uploads, 0);
+  report.figure("files opened by hub frames after the first", still.files, 0);
+
+  // The conquest's first target, fought.
   openAndWait("FightView");
   game().tap({75, 392});
   game().wait(0.5);
   game().tap({97, 475});
-  game().wait(2);
-  if (!game().peek().shows("Background/zhandou")) run.SkipWithError("no battle is being fought");
-  bench::measureFrames(run);
-}
-BENCHMARK(BattleFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+  game().wait(1);
+  waitFor("Background/zhandou");
+  measure(report, "a battle frame (the conquest's first target)", 10, options.quick ? 60 : 240,
+          "Background/zhandou");
 
-void DuelFrame(benchmark::State& run) {
   openAndWait("SportsView");
   game().tap({240, 670});
   tapOn("Thing/ball.png");
-  game().wait(2);
-  bench::measureFrames(run);
-}
-BENCHMARK(DuelFrame)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+  game().wait(1);
+  measure(report, "a frame of the arena duel's field", 5, steps, "Thing/ball.png");
 
-// Those before the zone login would take the connection away from the others.
-std::vector<std::string_view> screensInPlay() {
-  std::vector<std::string_view> names;
-  for (const screens::Destination& destination : app::routes()) {
-    if (destination.route > screens::Route::NewLord) names.push_back(destination.name);
-  }
-  return names;
+  openAndWait("BossView");
+  game().tap({375, 670});
+  waitFor("Thing/ball.png");
+  // Past the scroll that opens the fight.
+  game().wait(1.5);
+  measure(report, "a frame of the world boss's ball game", 5, options.quick ? 60 : 120, "Thing/ball.png");
 }
 
-// The milliseconds of the step that makes the screen, and of the dearest frame until its replies are shown.
-double open(std::string_view screen) {
-  const auto start = std::chrono::steady_clock::now();
-  game().open(screen);
-  const std::chrono::duration<double, std::milli> making = std::chrono::steady_clock::now() - start;
-  double dearest = 0;
-  for (int frame = 0; frame < 12; ++frame) dearest = std::max(dearest, game().draw(1).ms);
-  return making.count() + dearest;
-}
-
-// `frames` is the slowest screen's time over 1/60 s, and should be at most 2.
-void OpenEveryScreen(benchmark::State& run) {
-  double slowest = 0;
-  for ([[maybe_unused]] auto iteration : run) {
-    for (const std::string_view screen : screensInPlay()) {
-      open(screen);
-      // The best of three leaves out what other programs cost.
-      const double time = std::min({open(screen), open(screen), open(screen)});
-      if (time > slowest) run.SetLabel(std::string(screen));
-      slowest = std::max(slowest, time);
-    }
-  }
-  run.counters["frames"] = slowest / 1000 / engine::kStep;
-}
-BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-double residentMegabytes() {
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-void changeScreens(size_t times) {
-  const std::vector<std::string_view> names = screensInPlay();
-  for (size_t i = 0; i < times; ++i) {
-    openAndWait(names[i % names.size()]);
-    game().draw(1);
-    game().server().clearRequests();
-  }
-}
-
-// `megabytes` should be at most 150, and `growth_percent` under 2. The practice server is counted too.
-void ResidentMemory(benchmark::State& run) {
-  changeScreens(screensInPlay().size());
-  const double before = residentMegabytes();
-  for ([[maybe_unused]] auto iteration : run) changeScreens(1000);
-  run.counters["megabytes"] = before;
-  run.counters["growth_percent"] = (residentMegabytes() / before - 1) * 100;
-}
-BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const int registered = bench::add({.order = 1, .name = "frames", .run = runFrames});
 
 }  // namespace

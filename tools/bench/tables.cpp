@@ -1,67 +1,61 @@
-// What reading the largest downloaded table that is still taken costs a step, and in memory.
-#include "core/tables/tables.h"
-
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <algorithm>
+// What a long table costs, against a short one.
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/files.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "engine/table.h"
+#include "figure.h"
+#include "frames.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace engine;
 
-double residentMegabytes() {
-  double pages = 0;
-  std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+Scene& emptyScene() {
+  drive::Driver& game = bench::game();
+  director().replaceScene([] { return std::make_unique<Scene>(); });
+  game.step();
+  return *director().scene();
 }
 
-// As many cells as the bound allows: lines of empty ones, each line as long as a step may read.
-std::string worstTable() {
-  const std::string line = std::string(core::TablesLoad::kSliceBytes - 1, ',') + "\n";
-  std::string text;
-  while (text.size() + line.size() <= core::TablesLoad::kMostDownloadedBytes) text += line;
-  return text;
-}
-
-// `longest_step_ms` should be under 100 (a frame's budget while loading), and `megabytes` is what the
-// table holds resident, against the 8 of its file.
-void LoadLargestDownloadedTable(benchmark::State& run) {
-  std::string name = fs::temp_directory_path() / "kingdoms-bench-XXXXXX";
-  if (!mkdtemp(name.data())) return run.SkipWithError("no temporary folder");
-  const fs::path root = name;
-  fs::create_directories(root / "home/KTmaster");
-  std::ofstream(root / "home/KTmaster/herodata.csv", std::ios::binary) << worstTable();
-  std::ofstream(root / "heroskill.csv") << "skills\n";
-
-  double longest = 0;
-  double grown = 0;
-  for ([[maybe_unused]] auto iteration : run) {
-    engine::Files files(root, root / "home");
-    const double before = residentMegabytes();
-    core::Tables tables;
-    core::TablesLoad load(tables, files);
-    for (bool done = false; !done;) {
-      const auto start = std::chrono::steady_clock::now();
-      done = load.advance();
-      longest = std::max(
-          longest,
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    grown = residentMegabytes() - before;
-    if (tables.herodata.rowCount() == 0) run.SkipWithError("the table was refused");
+// The milliseconds that it takes to scroll over the first twenty rows and back.
+double scroll(int rows) {
+  constexpr int kRow = 112;
+  Table& table = addTable(emptyScene(), {32, 100},
+                          {.view = {416, 560},
+                           .cell = {416, kRow},
+                           .count = [=] { return rows; },
+                           .build =
+                               [](Node& cell, int index) {
+                                 cell.addSprite("Background/task_b.png", {208, 56});
+                                 cell.addSprite("Thing/junliang.png", {60, 56});
+                                 cell.addLabel("第" + std::to_string(index) + "行", {}, {220, 56});
+                               }});
+  table.reload();
+  const auto start = std::chrono::steady_clock::now();
+  for (int step = -60; step < 60; ++step) {
+    table.scrollTo(static_cast<float>((60 - std::abs(step)) * kRow) / 4);
+    bench::game().draw(1);
   }
-  run.counters["longest_step_ms"] = longest;
-  run.counters["megabytes"] = grown;
-  fs::remove_all(root);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(LoadLargestDownloadedTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace bench {
+
+// Its rows are made as they come into view, so that the length of the list costs nothing.
+void scrollLongTable(Report& report, const Options& options) {
+  scroll(20);
+  double long_table = 0;
+  double short_table = 0;
+  for (int round = 0; round < (options.quick ? 2 : 5); ++round) {
+    long_table += scroll(640);
+    short_table += scroll(20);
+  }
+  report.figure("scrolling a table of 640 rows ÷ one of 20", long_table / short_table, 1.2);
+}
+
+}  // namespace bench

@@ -43,6 +43,11 @@ struct SdlTexture : Texture {
   }
 };
 
+struct SdlPixels : engine::Pixels {
+  Surface surface;
+  bool opaque = false;
+};
+
 bool isOpaque(const SDL_Surface& surface) {
   const std::span pixels(static_cast<const uint32_t*>(surface.pixels),
                          static_cast<size_t>(surface.w) * surface.h);
@@ -92,6 +97,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(Surface target, SDL_Renderer* renderer)
       : target_(std::move(target)), renderer_(renderer), windowed_(!target_) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
+    // Once, before pictures are decoded on several threads.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     resize();
   }
 
@@ -149,15 +156,30 @@ class SdlRenderer final : public Renderer {
     drawTo(frame_.get());
   }
 
-  std::unique_ptr<Texture> decode(std::string_view bytes) override {
+  std::unique_ptr<engine::Pixels> unpack(std::string_view bytes) const override {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr);
-    return upload(
-        Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr));
+    Surface converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                              : nullptr);
+    if (!converted) return nullptr;
+    auto pixels = std::make_unique<SdlPixels>();
+    pixels->opaque = isOpaque(*converted);
+    pixels->surface = std::move(converted);
+    return pixels;
+  }
+
+  // What SDL keeps for each thread, such as its last error, is not freed by itself on a thread of ours.
+  void leaveThread() const override { SDL_TLSCleanup(); }
+
+  std::unique_ptr<Texture> upload(std::unique_ptr<engine::Pixels> pixels) override {
+    if (!pixels) return nullptr;
+    const auto& own = static_cast<const SdlPixels&>(*pixels);
+    return upload(own.surface, own.opaque);
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
-    return upload(fonts_.render(lines, size, align, pixelScale()));
+    const Surface text = fonts_.render(lines, size, align, pixelScale());
+    return upload(text, text && isOpaque(*text));
   }
 
   std::unique_ptr<Texture> capture(const std::function<void()>& draw) override {
@@ -284,18 +306,18 @@ class SdlRenderer final : public Renderer {
  private:
   SDL_Renderer* native() const { return renderer_.get(); }
 
-  std::unique_ptr<Texture> upload(const Surface& surface) {
+  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque) {
     if (!surface) return nullptr;
     if (windowed_) {
       SDL_Texture* texture = SDL_CreateTextureFromSurface(native(), surface.get());
       if (!texture) return nullptr;
-      return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+      return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, opaque);
     }
     // In memory, a texture that can be locked is a picture whose pixels stay where they are.
     SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              surface->w, surface->h);
     if (!texture) return nullptr;
-    auto own = std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, isOpaque(*surface));
+    auto own = std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, opaque);
     void* words = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
