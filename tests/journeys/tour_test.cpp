@@ -53,17 +53,30 @@ const Visit kVisits[] = {
     {"MountainView", {kRightHalf, {430, 210}}, "Thing/likai.png", false},
 };
 
-// A text's box is its line's, a little taller than its characters; edges that touch are no collision.
-constexpr float kTouch = 2;
+// Boxes are what is drawn: a text's its characters' em squares, or a digit font's cells; a picture's without
+// its transparent margins. Two texts may stand edge to edge, and a text may overlap a picture above or below
+// it by a point, as the em squares and cells leave room above and below the strokes; but beside a picture
+// that is not its ground a text keeps a point clear, since strokes run to the sides of their boxes: digits
+// touching a badge read as one.
+struct Apart {
+  float across;  // the least gap side by side; a negative one allows so much overlap
+  float along;   // and one above the other
+};
+constexpr Apart kTextsApart{0, 0};
+constexpr Apart kClearOfPictures{1, -1};
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
+bool near(const engine::Rect& a, const engine::Rect& b, Apart apart) {
   const engine::Rect both = a.within(b);
-  return both.size.width > kTouch && both.size.height > kTouch;
+  return both.size.width > -apart.across && both.size.height > -apart.along;
 }
+
+// A text's ground holds it, though its em squares may stand out over the ground's edge by a point or two.
+constexpr float kOverTheEdge = 2;
 
 bool holds(const engine::Rect& outer, const engine::Rect& inner) {
   const engine::Rect within = inner.within(outer);
-  return within.size.width >= inner.size.width - kTouch && within.size.height >= inner.size.height - kTouch;
+  return within.size.width >= inner.size.width - kOverTheEdge &&
+         within.size.height >= inner.size.height - kOverTheEdge;
 }
 
 // Lettering over this many points may stand 3 : 1 against its ground; smaller needs 4.5 : 1.
@@ -98,7 +111,7 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
     };
     if (std::ranges::any_of(sight.pictures, covers)) continue;
     for (const drive::Seen& other : sight.texts) {
-      if (other.order > text.order && !blank(other.what) && overlap(text.box, other.box) &&
+      if (other.order > text.order && !blank(other.what) && near(text.box, other.box, kTextsApart) &&
           !shadow(text, other) && !std::ranges::any_of(sight.pictures, [&](const drive::Seen& picture) {
             return picture.order > other.order && holds(picture.box, other.box);
           })) {
@@ -123,7 +136,7 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
       }
     }
     for (const drive::Seen& picture : sight.pictures) {
-      if ((!ground || picture.order > ground->order) && overlap(text.box, picture.box) &&
+      if ((!ground || picture.order > ground->order) && near(text.box, picture.box, kClearOfPictures) &&
           std::ranges::find(kGaugeFills, picture.what) == kGaugeFills.end()) {
         found.push_back(named(text) + " runs into " + named(picture));
       }

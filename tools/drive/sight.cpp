@@ -107,15 +107,16 @@ void look(Node& root, Sight& sight) {
       sight.texts.push_back({label->text(), at, flippedBox(text), order, {}, label->color()});
     }
     if (const auto* atlas = dynamic_cast<AtlasLabel*>(&node))
-      sight.texts.push_back({atlas->text(), at, flippedBox(box), order});
+      sight.texts.push_back({atlas->text(), at, flippedBox(box.within(appearance.clip)), order});
     if (const auto* sprite = dynamic_cast<Sprite*>(&node)) {
       // Only what is drawn: a picture's transparent margin runs into nothing.
       const Rect part = pixelsOf(sprite->picture()).opaque;
       const Size size = node.size();
       const Rect drawn{{part.origin.x * size.width, (1 - part.far().y) * size.height},
                        {part.size.width * size.width, part.size.height * size.height}};
-      sight.pictures.push_back(
-          {sprite->picture(), at, flippedBox(appearance.transform.bounds(drawn)), order, flippedBox(box)});
+      sight.pictures.push_back({sprite->picture(), at,
+                                flippedBox(appearance.transform.bounds(drawn).within(appearance.clip)), order,
+                                flippedBox(box)});
     }
   });
 }
