@@ -146,9 +146,16 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
 }
 
 // Panels that open over a screen of the tour, by taps from the hub.
+struct Step {
+  Step(float x, float y) : at{x, y} {}
+  Step(Point place, std::string_view then) : at(place), until(then) {}
+  Point at;
+  std::string_view until;  // what the tap leads to, where it takes a while
+};
+
 struct Panel {
   std::string name;
-  std::vector<Point> way;
+  std::vector<Step> way;
   std::string account = "veteran";
 };
 
@@ -163,14 +170,27 @@ const Panel kPanels[] = {
     {"Strengthening", {{203, 760}, {364, 333}, {377, 404}, {433, 210}}},
     {"ExperienceItems", {{203, 760}, {364, 333}, {377, 404}, {433, 210}, {240, 522}}},
     {"NewPlayerTask", {{50, 205}}, "new"},
+    {"EquipmentInTheBag", {{203, 760}, {364, 476}}},
+    {"WeaponInTheBag", {{203, 760}, {364, 476}, {97, 290}}},
+    {"MountsInTheBag", {{203, 760}, {364, 476}, {290, 143}}},
+    {"MountInTheBag", {{203, 760}, {364, 476}, {290, 143}, {97, 290}}},
+    {"ItemsInTheBag", {{203, 760}, {364, 619}}},
+    {"ItemInTheBag", {{203, 760}, {364, 619}, {97, 290}}},
+    {"GeneralFromAChest",
+     {{425, 760},
+      {{90, 460}, "Title/caozuoqueren"},
+      {{123, 468}, "Thing/qidaobian"},
+      {{240, 498}, "Title/shouhuojiangli"}}},
 };
 
 class Panels : public Journey, public testing::WithParamInterface<Panel> {};
 
 TEST_P(Panels, NoTextRunsIntoAnother) {
   start({.account = GetParam().account, .signed_in = true});
-  for (const Point at : GetParam().way) tap(at);
-  settle();
+  for (const Step& step : GetParam().way) {
+    tap(step.at);
+    if (!step.until.empty()) waitFor(step.until);
+  }
   shot(GetParam().name);
   for (const std::string& collision : collisions(game().peek())) {
     ADD_FAILURE() << "on " << GetParam().name << ": " << collision;
