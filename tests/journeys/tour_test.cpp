@@ -93,11 +93,29 @@ bool shadow(const drive::Seen& a, const drive::Seen& b) {
          std::abs(a.box.origin.y - b.box.origin.y) <= 2;
 }
 
+// Whether pictures drawn after a text hide it: one that holds it, or several side by side, as the strips of a
+// dialog's shade. Its em squares may stand out from them by a point or two.
+bool hidden(const drive::Sight& sight, const drive::Seen& text) {
+  const engine::Rect& box = text.box;
+  for (const float across : {0.F, .5F, 1.F}) {
+    for (const float along : {0.F, .5F, 1.F}) {
+      const engine::Point at{box.origin.x + kOverTheEdge + across * (box.size.width - 2 * kOverTheEdge),
+                             box.origin.y + kOverTheEdge + along * (box.size.height - 2 * kOverTheEdge)};
+      if (std::ranges::none_of(sight.pictures, [&](const drive::Seen& picture) {
+            return picture.order > text.order && picture.box.contains(at);
+          })) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Every text that can be seen, with what it runs into: another text, or a picture that is not its ground; and
 // every text too faint against its ground.
 // A picture is a text's ground if it is drawn before the text and holds it wholly, and it hides what is drawn
-// before it; a text that a picture drawn after it holds wholly lies under another layer, a dialog's say, and
-// is not seen. Pictures count by what they draw, without their transparent margins.
+// before it; a text that pictures drawn after it hide lies under another layer, a dialog's say, and is not
+// seen. Pictures count by what they draw, without their transparent margins.
 std::vector<std::string> collisions(const drive::Sight& sight) {
   std::vector<std::string> found;
   const auto named = [](const drive::Seen& seen) {
@@ -106,15 +124,10 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
   };
   for (const drive::Seen& text : sight.texts) {
     if (blank(text.what) || text.box.empty()) continue;
-    const auto covers = [&](const drive::Seen& picture) {
-      return picture.order > text.order && holds(picture.box, text.box);
-    };
-    if (std::ranges::any_of(sight.pictures, covers)) continue;
+    if (hidden(sight, text)) continue;
     for (const drive::Seen& other : sight.texts) {
       if (other.order > text.order && !blank(other.what) && near(text.box, other.box, kTextsApart) &&
-          !shadow(text, other) && !std::ranges::any_of(sight.pictures, [&](const drive::Seen& picture) {
-            return picture.order > other.order && holds(picture.box, other.box);
-          })) {
+          !shadow(text, other) && !hidden(sight, other)) {
         found.push_back(named(text) + " runs into " + named(other));
       }
     }
@@ -148,9 +161,11 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
 // Panels that open over a screen of the tour, by taps from the hub.
 struct Step {
   Step(float x, float y) : at{x, y} {}
-  Step(Point place, std::string_view then) : at(place), until(then) {}
+  Step(Point place, std::string_view then, std::string_view over = {}) : at(place), until(then), past(over) {}
   Point at;
-  std::string_view until;  // what the tap leads to, where it takes a while
+  // Where the tap takes a while: what it leads to, or what it shows until it is over, as a battle.
+  std::string_view until;
+  std::string_view past;
 };
 
 struct Panel {
@@ -182,6 +197,8 @@ const Panel kPanels[] = {
     {"BuyingHorses", {{56, 672}, {70, 544}}},
     {"Searching", {{56, 672}, {70, 604}}},
     {"WeaponSkills", {{165, 271}, {166, 266}}},
+    {"Battle", {{354, 760}, {73, 390}, {97, 474}}},
+    {"ConquestResult", {{354, 760}, {73, 390}, {{97, 474}, {}, "Background/zhandou2"}}},
     {"GeneralFromAChest",
      {{425, 760},
       {{90, 460}, "Title/caozuoqueren"},
@@ -196,6 +213,10 @@ TEST_P(Panels, NoTextRunsIntoAnother) {
   for (const Step& step : GetParam().way) {
     tap(step.at);
     if (!step.until.empty()) waitFor(step.until);
+    if (!step.past.empty()) {
+      waitUntil([&] { return !game().peek().shows(step.past); });
+      settle();
+    }
   }
   shot(GetParam().name);
   for (const std::string& collision : collisions(game().peek())) {
