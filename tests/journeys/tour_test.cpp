@@ -199,6 +199,7 @@ const Panel kPanels[] = {
     {"WeaponSkills", {{165, 271}, {166, 266}}},
     {"Battle", {{354, 760}, {73, 390}, {97, 474}}},
     {"ConquestResult", {{354, 760}, {73, 390}, {{97, 474}, {}, "Background/zhandou2"}}},
+    {"BossFight", {{50, 290}, {{375, 665}, "Background/zhandou3"}}},
     {"GeneralFromAChest",
      {{425, 760},
       {{90, 460}, "Title/caozuoqueren"},
