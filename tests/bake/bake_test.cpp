@@ -30,6 +30,8 @@ class BakeTest : public testing::Test {
     write(
         "templates/ink.svg",
         R"(<?values text= color=#000000 size=0?><g fill="{color:0}"><?draw glyphs {text} size={size}?></g>)");
+    write("templates/sign.svg",
+          R"(<?values icon= color=#000000?><g fill="{color:0}"><?draw silhouette {icon}?></g>)");
     write(
         "templates/edged.svg",
         R"svg(<?values text= color=#ffffff?><g fill="#000000"><?for i 4?><g transform="translate({i%2*2} )svg"
@@ -92,6 +94,10 @@ TEST_F(BakeTest, LetteringMustStandOutFromItsGround) {
       // Copies in one layer, drawn as an edge, are one caption whose ground is around them all.
       {"edged 军粮", ""},
       {"flat #ffffff | edged 军粮 color=#ffff00", "stands 1.1 : 1"},
+      // A character drawn as an icon is lettering too; a drawn icon is not.
+      {"flat #ffffff | sign 军 color=#b0b0b0", "'军' stands 2.2 : 1 against its ground, less than 3"},
+      {"flat #ffffff | sign 军 color=#808080", ""},
+      {"flat #ffffff | sign dot color=#f0f0f0", ""},
   };
   for (const auto& [layers, message] : cases) {
     const Outcome outcome = bakeList(std::string("a.png 80x40 ") + layers);

@@ -53,17 +53,30 @@ const Visit kVisits[] = {
     {"MountainView", {kRightHalf, {430, 210}}, "Thing/likai.png", false},
 };
 
-// A text's box is its line's, a little taller than its characters; edges that touch are no collision.
-constexpr float kTouch = 2;
+// Boxes are what is drawn: a text's its characters' em squares, or a digit font's cells; a picture's without
+// its transparent margins. Two texts may stand edge to edge, and a text may overlap a picture above or below
+// it by a point, as the em squares and cells leave room above and below the strokes; but beside a picture
+// that is not its ground a text keeps a point clear, since strokes run to the sides of their boxes: digits
+// touching a badge read as one.
+struct Apart {
+  float across;  // the least gap side by side; a negative one allows so much overlap
+  float along;   // and one above the other
+};
+constexpr Apart kTextsApart{0, 0};
+constexpr Apart kClearOfPictures{1, -1};
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
+bool near(const engine::Rect& a, const engine::Rect& b, Apart apart) {
   const engine::Rect both = a.within(b);
-  return both.size.width > kTouch && both.size.height > kTouch;
+  return both.size.width > -apart.across && both.size.height > -apart.along;
 }
+
+// A text's ground holds it, though its em squares may stand out over the ground's edge by a point or two.
+constexpr float kOverTheEdge = 2;
 
 bool holds(const engine::Rect& outer, const engine::Rect& inner) {
   const engine::Rect within = inner.within(outer);
-  return within.size.width >= inner.size.width - kTouch && within.size.height >= inner.size.height - kTouch;
+  return within.size.width >= inner.size.width - kOverTheEdge &&
+         within.size.height >= inner.size.height - kOverTheEdge;
 }
 
 // Lettering over this many points may stand 3 : 1 against its ground; smaller needs 4.5 : 1.
@@ -80,11 +93,29 @@ bool shadow(const drive::Seen& a, const drive::Seen& b) {
          std::abs(a.box.origin.y - b.box.origin.y) <= 2;
 }
 
+// Whether pictures drawn after a text hide it: one that holds it, or several side by side, as the strips of a
+// dialog's shade. Its em squares may stand out from them by a point or two.
+bool hidden(const drive::Sight& sight, const drive::Seen& text) {
+  const engine::Rect& box = text.box;
+  for (const float across : {0.F, .5F, 1.F}) {
+    for (const float along : {0.F, .5F, 1.F}) {
+      const engine::Point at{box.origin.x + kOverTheEdge + across * (box.size.width - 2 * kOverTheEdge),
+                             box.origin.y + kOverTheEdge + along * (box.size.height - 2 * kOverTheEdge)};
+      if (std::ranges::none_of(sight.pictures, [&](const drive::Seen& picture) {
+            return picture.order > text.order && picture.box.contains(at);
+          })) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Every text that can be seen, with what it runs into: another text, or a picture that is not its ground; and
 // every text too faint against its ground.
 // A picture is a text's ground if it is drawn before the text and holds it wholly, and it hides what is drawn
-// before it; a text that a picture drawn after it holds wholly lies under another layer, a dialog's say, and
-// is not seen. Pictures count by what they draw, without their transparent margins.
+// before it; a text that pictures drawn after it hide lies under another layer, a dialog's say, and is not
+// seen. Pictures count by what they draw, without their transparent margins.
 std::vector<std::string> collisions(const drive::Sight& sight) {
   std::vector<std::string> found;
   const auto named = [](const drive::Seen& seen) {
@@ -93,15 +124,10 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
   };
   for (const drive::Seen& text : sight.texts) {
     if (blank(text.what) || text.box.empty()) continue;
-    const auto covers = [&](const drive::Seen& picture) {
-      return picture.order > text.order && holds(picture.box, text.box);
-    };
-    if (std::ranges::any_of(sight.pictures, covers)) continue;
+    if (hidden(sight, text)) continue;
     for (const drive::Seen& other : sight.texts) {
-      if (other.order > text.order && !blank(other.what) && overlap(text.box, other.box) &&
-          !shadow(text, other) && !std::ranges::any_of(sight.pictures, [&](const drive::Seen& picture) {
-            return picture.order > other.order && holds(picture.box, other.box);
-          })) {
+      if (other.order > text.order && !blank(other.what) && near(text.box, other.box, kTextsApart) &&
+          !shadow(text, other) && !hidden(sight, other)) {
         found.push_back(named(text) + " runs into " + named(other));
       }
     }
@@ -123,7 +149,7 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
       }
     }
     for (const drive::Seen& picture : sight.pictures) {
-      if ((!ground || picture.order > ground->order) && overlap(text.box, picture.box) &&
+      if ((!ground || picture.order > ground->order) && near(text.box, picture.box, kClearOfPictures) &&
           std::ranges::find(kGaugeFills, picture.what) == kGaugeFills.end()) {
         found.push_back(named(text) + " runs into " + named(picture));
       }
@@ -133,9 +159,18 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
 }
 
 // Panels that open over a screen of the tour, by taps from the hub.
+struct Step {
+  Step(float x, float y) : at{x, y} {}
+  Step(Point place, std::string_view then, std::string_view over = {}) : at(place), until(then), past(over) {}
+  Point at;
+  // Where the tap takes a while: what it leads to, or what it shows until it is over, as a battle.
+  std::string_view until;
+  std::string_view past;
+};
+
 struct Panel {
   std::string name;
-  std::vector<Point> way;
+  std::vector<Step> way;
   std::string account = "veteran";
 };
 
@@ -150,14 +185,40 @@ const Panel kPanels[] = {
     {"Strengthening", {{203, 760}, {364, 333}, {377, 404}, {433, 210}}},
     {"ExperienceItems", {{203, 760}, {364, 333}, {377, 404}, {433, 210}, {240, 522}}},
     {"NewPlayerTask", {{50, 205}}, "new"},
+    {"EquipmentInTheBag", {{203, 760}, {364, 476}}},
+    {"WeaponInTheBag", {{203, 760}, {364, 476}, {97, 290}}},
+    {"MountsInTheBag", {{203, 760}, {364, 476}, {290, 143}}},
+    {"MountInTheBag", {{203, 760}, {364, 476}, {290, 143}, {97, 290}}},
+    {"ItemsInTheBag", {{203, 760}, {364, 619}}},
+    {"ItemInTheBag", {{203, 760}, {364, 619}, {97, 290}}},
+    {"Farming", {{56, 672}, {70, 360}}},
+    {"Forging", {{56, 672}, {70, 424}}},
+    {"Armouring", {{56, 672}, {70, 484}}},
+    {"BuyingHorses", {{56, 672}, {70, 544}}},
+    {"Searching", {{56, 672}, {70, 604}}},
+    {"WeaponSkills", {{165, 271}, {166, 266}}},
+    {"Battle", {{354, 760}, {73, 390}, {97, 474}}},
+    {"ConquestResult", {{354, 760}, {73, 390}, {{97, 474}, {}, "Background/zhandou2"}}},
+    {"BossFight", {{50, 290}, {{375, 665}, "Background/zhandou3"}}},
+    {"GeneralFromAChest",
+     {{425, 760},
+      {{90, 460}, "Title/caozuoqueren"},
+      {{123, 468}, "Thing/qidaobian"},
+      {{240, 498}, "Title/shouhuojiangli"}}},
 };
 
 class Panels : public Journey, public testing::WithParamInterface<Panel> {};
 
 TEST_P(Panels, NoTextRunsIntoAnother) {
   start({.account = GetParam().account, .signed_in = true});
-  for (const Point at : GetParam().way) tap(at);
-  settle();
+  for (const Step& step : GetParam().way) {
+    tap(step.at);
+    if (!step.until.empty()) waitFor(step.until);
+    if (!step.past.empty()) {
+      waitUntil([&] { return !game().peek().shows(step.past); });
+      settle();
+    }
+  }
   shot(GetParam().name);
   for (const std::string& collision : collisions(game().peek())) {
     ADD_FAILURE() << "on " << GetParam().name << ": " << collision;

@@ -115,7 +115,7 @@ class Composer {
     if (name != "silhouette" || values["icon"].empty()) return "";
     // A Chinese character serves as an icon too.
     if (!g_str_is_ascii(values["icon"].c_str()))
-      return outlineOf({values["icon"], box.width, box.height}).path;
+      return marked(outlineOf({values["icon"], box.width, box.height}), values["icon"]);
     return templates_.icons().outlineOf(values["icon"], box.width, box.height);
   }
 

@@ -107,15 +107,16 @@ void look(Node& root, Sight& sight) {
       sight.texts.push_back({label->text(), at, flippedBox(text), order, {}, label->color()});
     }
     if (const auto* atlas = dynamic_cast<AtlasLabel*>(&node))
-      sight.texts.push_back({atlas->text(), at, flippedBox(box), order});
+      sight.texts.push_back({atlas->text(), at, flippedBox(box.within(appearance.clip)), order});
     if (const auto* sprite = dynamic_cast<Sprite*>(&node)) {
       // Only what is drawn: a picture's transparent margin runs into nothing.
       const Rect part = pixelsOf(sprite->picture()).opaque;
       const Size size = node.size();
       const Rect drawn{{part.origin.x * size.width, (1 - part.far().y) * size.height},
                        {part.size.width * size.width, part.size.height * size.height}};
-      sight.pictures.push_back(
-          {sprite->picture(), at, flippedBox(appearance.transform.bounds(drawn)), order, flippedBox(box)});
+      sight.pictures.push_back({sprite->picture(), at,
+                                flippedBox(appearance.transform.bounds(drawn).within(appearance.clip)), order,
+                                flippedBox(box), sprite->color()});
     }
   });
 }
@@ -136,6 +137,7 @@ std::optional<double> luminanceUnder(const Seen& picture, const Rect& box) {
     return std::clamp(static_cast<int>((y - whole.origin.y) / whole.size.height * pixels.height), 0,
                       pixels.height);
   };
+  const Color tint = picture.colour.value_or(kWhite);
   double sum = 0;
   int opaque = 0;
   int all = 0;
@@ -145,8 +147,11 @@ std::optional<double> luminanceUnder(const Seen& picture, const Rect& box) {
       ++all;
       if ((argb >> 24) < 230) continue;
       ++opaque;
-      sum += luminance(
-          {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)});
+      // As the code tints it.
+      const auto tinted = [](uint32_t channel, uint8_t by) {
+        return static_cast<uint8_t>((channel & 0xff) * by / 255);
+      };
+      sum += luminance({tinted(argb >> 16, tint.r), tinted(argb >> 8, tint.g), tinted(argb, tint.b)});
     }
   }
   if (opaque * 2 < all || opaque == 0) return std::nullopt;

@@ -22,7 +22,7 @@ struct Seen {
   engine::Rect box;
   int order = 0;                        // of drawing, across texts, pictures and animations
   engine::Rect whole;                   // of a picture, with its transparent margins
-  std::optional<engine::Color> colour;  // of a text in the outline font
+  std::optional<engine::Color> colour;  // of a text in the outline font; of a picture, its tint
 };
 
 // What has happened, oldest first.
