@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 
@@ -64,6 +68,57 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
   }
 }
 
+// Lays a row of sampled pixels, tinted, on the target's: four at a time where the processor can, and
+// always to the same pixels as `put`.
+template <bool kTinted, Blend kBlend>
+void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
+  static_assert(kBlend != Blend::Replace);
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+  // Lanes b, g, r, a of two pixels; the tint's alpha multiplies the opacity.
+  const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
+                                      copy.color.g, copy.color.r, copy.alpha);
+  const auto tinted = [&](__m128i lanes) {
+    const __m128i product = _mm_mullo_epi16(lanes, tint);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+  };
+  // Each pixel's alpha in all four of its lanes.
+  const auto alphas = [](__m128i lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  const auto lay = [&](__m128i source, __m128i pixel) {
+    if constexpr (kTinted) source = tinted(source);
+    const __m128i a = alphas(source);
+    const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+    if constexpr (kBlend == Blend::Add) {
+      return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
+    } else {
+      const __m128i keep = _mm_sub_epi16(full, weight);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight), _mm_mullo_epi16(pixel, keep)), 8);
+    }
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    if constexpr (!kTinted && kBlend == Blend::Blend) {
+      const __m128i alpha = _mm_srli_epi32(source, 24);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    }
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i pixel = _mm_loadu_si128(at);
+    const __m128i low = lay(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixel, zero));
+    const __m128i high = lay(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixel, zero));
+    __m128i laid_now = _mm_packus_epi16(low, high);
+    if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+    _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
+  }
+#endif
+  for (; x < count; ++x) put<kTinted, kBlend>(row[x], from[x], copy);
+}
+
 // Narrows [begin, end) to the x at which start + x step may lie in [low, high), give or take a pixel.
 void narrow(double start, double step, double low, double high, int& begin, int& end) {
   if (step == 0) {
@@ -92,6 +147,7 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const int64_t bottom = copy.from.bottom * kOne;
   const int last_x = copy.from.right - 1;
   const int last_y = copy.from.bottom - 1;
+  thread_local std::vector<uint32_t> samples;
 
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t u_row = u_origin + y * du_dy;
@@ -103,8 +159,18 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
     uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
     int64_t u = u_row + begin * du_dx;
     int64_t v = v_row + begin * dv_dx;
+    if (begin >= end) continue;
+    // Outside the source, a pixel is sampled as transparent, which lays nothing.
+    uint32_t* sampled = nullptr;
+    if constexpr (kBlend != Blend::Replace) {
+      samples.resize(static_cast<size_t>(end - begin));
+      sampled = samples.data();
+    }
     for (int x = begin; x < end; ++x, u += du_dx, v += dv_dx) {
-      if (u < left || u >= right || v < top || v >= bottom) continue;
+      if (u < left || u >= right || v < top || v >= bottom) {
+        if constexpr (kBlend != Blend::Replace) sampled[x - begin] = 0;
+        continue;
+      }
       uint32_t source = 0;
       if constexpr (kSmooth) {
         const int64_t su = u - kOne / 2;
@@ -124,8 +190,13 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
       } else {
         source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
       }
-      put<kTinted, kBlend>(row[x], source, copy);
+      if constexpr (kBlend == Blend::Replace) {
+        put<kTinted, kBlend>(row[x], source, copy);
+      } else {
+        sampled[x - begin] = source;
+      }
     }
+    if constexpr (kBlend != Blend::Replace) laySpan<kTinted, kBlend>(row + begin, sampled, end - begin, copy);
   }
 }
 
@@ -155,6 +226,9 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     columns.push_back({x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x),
                        static_cast<uint32_t>((su >> 8) & 0xFF)});
   }
+  if (columns.empty()) return;
+  thread_local std::vector<uint32_t> sampled;
+  sampled.resize(columns.size());
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t v = v_origin + y * dv_dy;
     if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
@@ -166,10 +240,21 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     const uint32_t* lower =
         copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
     uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
-    for (const Column& column : columns) {
-      const uint32_t source =
-          fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
-      put<kTinted, kBlend>(row[column.x], source, copy);
+    if constexpr (kBlend == Blend::Replace) {
+      for (const Column& column : columns) {
+        const uint32_t source =
+            fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
+        put<kTinted, kBlend>(row[column.x], source, copy);
+      }
+    } else {
+      // The columns are side by side, so the row is sampled first and then laid in one go.
+      for (size_t at = 0; at < columns.size(); ++at) {
+        const Column& column = columns[at];
+        sampled[at] =
+            fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
+      }
+      laySpan<kTinted, kBlend>(row + columns.front().x, sampled.data(), static_cast<int>(columns.size()),
+                               copy);
     }
   }
 }
@@ -200,24 +285,10 @@ void blitSmooth(Pixels target, const PixelBox& area, const Copy& copy) {
 // Lays a row of a moved copy.
 template <bool kTinted, Blend kBlend>
 void layRow(uint32_t* row, const uint32_t* from, int begin, int end, const Copy& copy) {
-  const uint32_t tint_r = copy.color.r;
-  const uint32_t tint_g = copy.color.g;
-  const uint32_t tint_b = copy.color.b;
-  const uint32_t tint_a = copy.alpha;
-  for (int x = begin; x < end; ++x) {
-    uint32_t source = from[x];
-    uint32_t a = source >> 24;
-    if constexpr (kTinted) {
-      a = over255(a * tint_a);
-      source = over255(((source >> 16) & 0xFF) * tint_r) << 16 |
-               over255(((source >> 8) & 0xFF) * tint_g) << 8 | over255((source & 0xFF) * tint_b);
-    }
-    if constexpr (kBlend == Blend::Replace) {
-      row[x] = a << 24 | (source & 0xFFFFFF);
-    } else {
-      if (a == 0) continue;
-      row[x] = laid(row[x], source, a, kBlend);
-    }
+  if constexpr (kBlend == Blend::Replace) {
+    for (int x = begin; x < end; ++x) put<kTinted, kBlend>(row[x], from[x], copy);
+  } else {
+    laySpan<kTinted, kBlend>(row + begin, from + begin, end - begin, copy);
   }
 }
 
@@ -285,9 +356,28 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
     const int height = copy.from.bottom - copy.from.top;
     thread_local std::vector<uint32_t> source;
     source.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
+    // Only what the area can sample is tinted: the box around the places of its corners, and a pixel more.
+    double u_low = 1e9, u_high = -1e9, v_low = 1e9, v_high = -1e9;
+    for (const int y : {area.top, area.bottom}) {
+      for (const int x : {area.left, area.right}) {
+        const double u = m.u0 + x * static_cast<double>(m.du_dx) + y * static_cast<double>(m.du_dy);
+        const double v = m.v0 + x * static_cast<double>(m.dv_dx) + y * static_cast<double>(m.dv_dy);
+        u_low = std::min(u_low, u);
+        u_high = std::max(u_high, u);
+        v_low = std::min(v_low, v);
+        v_high = std::max(v_high, v);
+      }
+    }
+    const auto within = [](double value, int low, int high) {
+      return static_cast<int>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
+    };
+    const int x_begin = within(std::floor(u_low) - 2 - copy.from.left, 0, width);
+    const int x_end = within(std::ceil(u_high) + 2 - copy.from.left, 0, width);
+    const int y_begin = within(std::floor(v_low) - 2 - copy.from.top, 0, height);
+    const int y_end = within(std::ceil(v_high) + 2 - copy.from.top, 0, height);
+    for (int y = y_begin; y < y_end; ++y) {
       const uint32_t* row = copy.source + static_cast<ptrdiff_t>(copy.from.top + y) * copy.source_pitch;
-      for (int x = 0; x < width; ++x) {
+      for (int x = x_begin; x < x_end; ++x) {
         const uint32_t pixel = row[copy.from.left + x];
         source[static_cast<size_t>(y) * width + x] =
             over255((pixel >> 24) * copy.alpha) << 24 | over255(((pixel >> 16) & 0xFF) * copy.color.r) << 16 |
