@@ -68,6 +68,89 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
   }
 }
 
+// Each source pixel tinted: its opacity by the tint's alpha, and each colour by the tint's.
+void tintRow(const uint32_t* from, uint32_t* to, int count, Color color, uint8_t alpha) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
+  const auto tinted = [&](__m128i lanes) {
+    const __m128i product = _mm_mullo_epi16(lanes, tint);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+  };
+  for (; x + 4 <= count; x += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(to + x),
+        _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)), tinted(_mm_unpackhi_epi8(source, zero))));
+  }
+#endif
+  for (; x < count; ++x) {
+    const uint32_t pixel = from[x];
+    to[x] = over255((pixel >> 24) * alpha) << 24 | over255(((pixel >> 16) & 0xFF) * color.r) << 16 |
+            over255(((pixel >> 8) & 0xFF) * color.g) << 8 | over255((pixel & 0xFF) * color.b);
+  }
+}
+
+// Where an upright stretched copy samples a column: between source columns x0 and x1, `wx` of 256 to x1.
+struct Column {
+  int x;
+  int x0;
+  int x1;
+};
+
+// Samples one row of an upright stretched copy between two source rows, `wy` of 256 to the lower, as
+// `fourWay` does.
+void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* columns, const uint16_t* wx,
+               int count, uint32_t wy, uint32_t* to) {
+  int at = 0;
+#if defined(__SSE2__)
+  thread_local std::vector<uint64_t> weights;
+  weights.resize(static_cast<size_t>(count) + 8);
+  // The four weights of each column, as fourWay makes them, eight columns at a time.
+  const __m128i wy8 = _mm_set1_epi16(static_cast<int16_t>(wy));
+  const __m128i whole = _mm_set1_epi16(256);
+  for (int first = 0; first < count; first += 8) {
+    const __m128i wx8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wx + first));
+    const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx8, wy8), 8);
+    const __m128i w10 = _mm_sub_epi16(wx8, w11);
+    const __m128i w01 = _mm_sub_epi16(wy8, w11);
+    const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(whole, wx8), wy8), w11);
+    const __m128i low_top = _mm_unpacklo_epi16(w00, w10);
+    const __m128i low_bottom = _mm_unpacklo_epi16(w01, w11);
+    const __m128i high_top = _mm_unpackhi_epi16(w00, w10);
+    const __m128i high_bottom = _mm_unpackhi_epi16(w01, w11);
+    auto* out = reinterpret_cast<__m128i*>(weights.data() + first);
+    _mm_storeu_si128(out, _mm_unpacklo_epi32(low_top, low_bottom));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(low_top, low_bottom));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(high_top, high_bottom));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(high_top, high_bottom));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const auto pair = [](const uint32_t* row, const Column& column) {
+    if (column.x1 == column.x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column.x0));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
+                              _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
+  };
+  for (; at < count; ++at) {
+    const Column& column = columns[at];
+    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + at));
+    const __m128i doubled = _mm_unpacklo_epi16(w, w);
+    const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                                _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    to[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+#endif
+  for (; at < count; ++at) {
+    const Column& column = columns[at];
+    to[at] = fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], wx[at], wy);
+  }
+}
+
 // Lays a row of sampled pixels, tinted, on the target's: four at a time where the processor can, and
 // always to the same pixels as `put`.
 template <bool kTinted, Blend kBlend>
@@ -203,12 +286,6 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
 // An upright copy, stretched: each column samples the same places on every row.
 template <bool kTinted, Blend kBlend>
 void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
-  struct Column {
-    int x;
-    int x0;
-    int x1;
-    uint32_t wx;
-  };
   const Mapping& m = copy.mapping;
   const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
   const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
@@ -217,16 +294,21 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const int last_x = copy.from.right - 1;
   const int last_y = copy.from.bottom - 1;
   thread_local std::vector<Column> columns;
+  thread_local std::vector<uint16_t> wx;
   columns.clear();
+  wx.clear();
   for (int x = area.left; x < area.right; ++x) {
     const int64_t u = u_origin + x * du_dx;
     if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
     const int64_t su = u - kOne / 2;
     const auto ix = static_cast<int>(su >> kShift);
-    columns.push_back({x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x),
-                       static_cast<uint32_t>((su >> 8) & 0xFF)});
+    columns.push_back(
+        {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)});
+    wx.push_back(static_cast<uint16_t>((su >> 8) & 0xFF));
   }
   if (columns.empty()) return;
+  const auto count = static_cast<int>(columns.size());
+  wx.resize(columns.size() + 8);
   thread_local std::vector<uint32_t> sampled;
   sampled.resize(columns.size());
   for (int y = area.top; y < area.bottom; ++y) {
@@ -240,21 +322,12 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     const uint32_t* lower =
         copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
     uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
+    // The columns are side by side, so the row is sampled first and then laid in one go.
+    sampleRow(upper, lower, columns.data(), wx.data(), count, wy, sampled.data());
     if constexpr (kBlend == Blend::Replace) {
-      for (const Column& column : columns) {
-        const uint32_t source =
-            fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
-        put<kTinted, kBlend>(row[column.x], source, copy);
-      }
+      for (int at = 0; at < count; ++at) put<kTinted, kBlend>(row[columns[at].x], sampled[at], copy);
     } else {
-      // The columns are side by side, so the row is sampled first and then laid in one go.
-      for (size_t at = 0; at < columns.size(); ++at) {
-        const Column& column = columns[at];
-        sampled[at] =
-            fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], column.wx, wy);
-      }
-      laySpan<kTinted, kBlend>(row + columns.front().x, sampled.data(), static_cast<int>(columns.size()),
-                               copy);
+      laySpan<kTinted, kBlend>(row + columns.front().x, sampled.data(), count, copy);
     }
   }
 }
@@ -377,12 +450,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
     const int y_end = within(std::ceil(v_high) + 2 - copy.from.top, 0, height);
     for (int y = y_begin; y < y_end; ++y) {
       const uint32_t* row = copy.source + static_cast<ptrdiff_t>(copy.from.top + y) * copy.source_pitch;
-      for (int x = x_begin; x < x_end; ++x) {
-        const uint32_t pixel = row[copy.from.left + x];
-        source[static_cast<size_t>(y) * width + x] =
-            over255((pixel >> 24) * copy.alpha) << 24 | over255(((pixel >> 16) & 0xFF) * copy.color.r) << 16 |
-            over255(((pixel >> 8) & 0xFF) * copy.color.g) << 8 | over255((pixel & 0xFF) * copy.color.b);
-      }
+      tintRow(row + copy.from.left + x_begin, source.data() + static_cast<size_t>(y) * width + x_begin,
+              x_end - x_begin, copy.color, copy.alpha);
     }
     Copy plain = copy;
     plain.source = source.data();
