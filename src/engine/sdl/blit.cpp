@@ -68,6 +68,34 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
   }
 }
 
+// `fourWay` of the pixels at x0 and x1 of two rows.
+inline uint32_t fourWayAt(const uint32_t* upper, const uint32_t* lower, int x0, int x1, uint32_t wx,
+                          uint32_t wy) {
+#if defined(__SSE2__)
+  const uint32_t w11 = (wx * wy) >> 8;
+  const __m128i zero = _mm_setzero_si128();
+  const auto pair = [&](const uint32_t* row) {
+    if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])),
+                              _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+  };
+  // The weights of the left and the right pixel, each over its four lanes.
+  const auto spread = [](uint32_t left, uint32_t right) {
+    const __m128i both = _mm_cvtsi32_si128(static_cast<int>(left | right << 16));
+    const __m128i doubled = _mm_unpacklo_epi16(both, both);
+    return _mm_unpacklo_epi32(doubled, doubled);
+  };
+  const __m128i top = _mm_unpacklo_epi8(pair(upper), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(pair(lower), zero);
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, spread(256 - wx - wy + w11, wx - w11)),
+                              _mm_mullo_epi16(bottom, spread(wy - w11, w11)));
+  sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+  return fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
+#endif
+}
+
 // Each source pixel tinted: its opacity by the tint's alpha, and each colour by the tint's.
 void tintRow(const uint32_t* from, uint32_t* to, int count, Color color, uint8_t alpha) {
   int x = 0;
@@ -133,6 +161,23 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
     return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
                               _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
   };
+  // Two columns at a time: the weights of each are spread over its four lanes, above and below.
+  const auto sums = [&](int which) {
+    const Column& column = columns[which];
+    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + which));
+    const __m128i doubled = _mm_unpacklo_epi16(w, w);
+    const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
+    return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                         _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+  };
+  for (; at + 2 <= count; at += 2) {
+    const __m128i first = sums(at);
+    const __m128i second = sums(at + 1);
+    const __m128i both = _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(both, both));
+  }
   for (; at < count; ++at) {
     const Column& column = columns[at];
     const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + at));
@@ -186,11 +231,16 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
   };
   for (; x + 4 <= count; x += 4) {
     const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    if constexpr (!kTinted && kBlend == Blend::Blend) {
-      const __m128i alpha = _mm_srli_epi32(source, 24);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-    }
     __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    if constexpr (!kTinted && kBlend == Blend::Blend) {
+      // Four transparent pixels lay nothing, and four opaque ones are copied.
+      const __m128i alpha = _mm_and_si128(source, opaque);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+        _mm_storeu_si128(at, source);
+        continue;
+      }
+    }
     const __m128i pixel = _mm_loadu_si128(at);
     const __m128i low = lay(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixel, zero));
     const __m128i high = lay(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixel, zero));
@@ -269,7 +319,7 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
         const uint32_t* lower =
             copy.source +
             static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
-        source = fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
+        source = fourWayAt(upper, lower, x0, x1, wx, wy);
       } else {
         source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
       }
