@@ -11,6 +11,8 @@
 namespace engine::sdl {
 namespace {
 
+bool vectors = true;
+
 constexpr int kShift = 16;
 constexpr int64_t kOne = int64_t{1} << kShift;
 
@@ -72,46 +74,49 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
 inline uint32_t fourWayAt(const uint32_t* upper, const uint32_t* lower, int x0, int x1, uint32_t wx,
                           uint32_t wy) {
 #if defined(__SSE2__)
-  const uint32_t w11 = (wx * wy) >> 8;
-  const __m128i zero = _mm_setzero_si128();
-  const auto pair = [&](const uint32_t* row) {
-    if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
-    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])),
-                              _mm_cvtsi32_si128(static_cast<int>(row[x1])));
-  };
-  // The weights of the left and the right pixel, each over its four lanes.
-  const auto spread = [](uint32_t left, uint32_t right) {
-    const __m128i both = _mm_cvtsi32_si128(static_cast<int>(left | right << 16));
-    const __m128i doubled = _mm_unpacklo_epi16(both, both);
-    return _mm_unpacklo_epi32(doubled, doubled);
-  };
-  const __m128i top = _mm_unpacklo_epi8(pair(upper), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(pair(lower), zero);
-  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, spread(256 - wx - wy + w11, wx - w11)),
-                              _mm_mullo_epi16(bottom, spread(wy - w11, w11)));
-  sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
-  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
-#else
-  return fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
+  if (vectors) {
+    const uint32_t w11 = (wx * wy) >> 8;
+    const __m128i zero = _mm_setzero_si128();
+    const auto pair = [&](const uint32_t* row) {
+      if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
+      return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])),
+                                _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+    };
+    // The weights of the left and the right pixel, each over its four lanes.
+    const auto spread = [](uint32_t left, uint32_t right) {
+      const __m128i both = _mm_cvtsi32_si128(static_cast<int>(left | right << 16));
+      const __m128i doubled = _mm_unpacklo_epi16(both, both);
+      return _mm_unpacklo_epi32(doubled, doubled);
+    };
+    const __m128i top = _mm_unpacklo_epi8(pair(upper), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(pair(lower), zero);
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, spread(256 - wx - wy + w11, wx - w11)),
+                                _mm_mullo_epi16(bottom, spread(wy - w11, w11)));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
 #endif
+  return fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
 }
 
 // Each source pixel tinted: its opacity by the tint's alpha, and each colour by the tint's.
 void tintRow(const uint32_t* from, uint32_t* to, int count, Color color, uint8_t alpha) {
   int x = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
-  const auto tinted = [&](__m128i lanes) {
-    const __m128i product = _mm_mullo_epi16(lanes, tint);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-  };
-  for (; x + 4 <= count; x += 4) {
-    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    _mm_storeu_si128(
-        reinterpret_cast<__m128i*>(to + x),
-        _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)), tinted(_mm_unpackhi_epi8(source, zero))));
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
+    const auto tinted = [&](__m128i lanes) {
+      const __m128i product = _mm_mullo_epi16(lanes, tint);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+      const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(to + x),
+          _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)), tinted(_mm_unpackhi_epi8(source, zero))));
+    }
   }
 #endif
   for (; x < count; ++x) {
@@ -134,60 +139,63 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
                int count, uint32_t wy, uint32_t* to) {
   int at = 0;
 #if defined(__SSE2__)
-  thread_local std::vector<uint64_t> weights;
-  weights.resize(static_cast<size_t>(count) + 8);
-  // The four weights of each column, as fourWay makes them, eight columns at a time.
-  const __m128i wy8 = _mm_set1_epi16(static_cast<int16_t>(wy));
-  const __m128i whole = _mm_set1_epi16(256);
-  for (int first = 0; first < count; first += 8) {
-    const __m128i wx8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wx + first));
-    const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx8, wy8), 8);
-    const __m128i w10 = _mm_sub_epi16(wx8, w11);
-    const __m128i w01 = _mm_sub_epi16(wy8, w11);
-    const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(whole, wx8), wy8), w11);
-    const __m128i low_top = _mm_unpacklo_epi16(w00, w10);
-    const __m128i low_bottom = _mm_unpacklo_epi16(w01, w11);
-    const __m128i high_top = _mm_unpackhi_epi16(w00, w10);
-    const __m128i high_bottom = _mm_unpackhi_epi16(w01, w11);
-    auto* out = reinterpret_cast<__m128i*>(weights.data() + first);
-    _mm_storeu_si128(out, _mm_unpacklo_epi32(low_top, low_bottom));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(low_top, low_bottom));
-    _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(high_top, high_bottom));
-    _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(high_top, high_bottom));
-  }
-  const __m128i zero = _mm_setzero_si128();
-  const auto pair = [](const uint32_t* row, const Column& column) {
-    if (column.x1 == column.x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column.x0));
-    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
-                              _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
-  };
-  // Two columns at a time: the weights of each are spread over its four lanes, above and below.
-  const auto sums = [&](int which) {
-    const Column& column = columns[which];
-    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + which));
-    const __m128i doubled = _mm_unpacklo_epi16(w, w);
-    const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
-    return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
-                         _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
-  };
-  for (; at + 2 <= count; at += 2) {
-    const __m128i first = sums(at);
-    const __m128i second = sums(at + 1);
-    const __m128i both = _mm_srli_epi16(
-        _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(both, both));
-  }
-  for (; at < count; ++at) {
-    const Column& column = columns[at];
-    const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + at));
-    const __m128i doubled = _mm_unpacklo_epi16(w, w);
-    const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
-    const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
-    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
-                                _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
-    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
-    to[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  if (vectors) {
+    thread_local std::vector<uint64_t> weights;
+    weights.resize(static_cast<size_t>(count) + 8);
+    // The four weights of each column, as fourWay makes them, eight columns at a time.
+    const __m128i wy8 = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i whole = _mm_set1_epi16(256);
+    for (int first = 0; first < count; first += 8) {
+      const __m128i wx8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wx + first));
+      const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx8, wy8), 8);
+      const __m128i w10 = _mm_sub_epi16(wx8, w11);
+      const __m128i w01 = _mm_sub_epi16(wy8, w11);
+      const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(whole, wx8), wy8), w11);
+      const __m128i low_top = _mm_unpacklo_epi16(w00, w10);
+      const __m128i low_bottom = _mm_unpacklo_epi16(w01, w11);
+      const __m128i high_top = _mm_unpackhi_epi16(w00, w10);
+      const __m128i high_bottom = _mm_unpackhi_epi16(w01, w11);
+      auto* out = reinterpret_cast<__m128i*>(weights.data() + first);
+      _mm_storeu_si128(out, _mm_unpacklo_epi32(low_top, low_bottom));
+      _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(low_top, low_bottom));
+      _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(high_top, high_bottom));
+      _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(high_top, high_bottom));
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const auto pair = [](const uint32_t* row, const Column& column) {
+      if (column.x1 == column.x0 + 1)
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column.x0));
+      return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
+                                _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
+    };
+    // Two columns at a time: the weights of each are spread over its four lanes, above and below.
+    const auto sums = [&](int which) {
+      const Column& column = columns[which];
+      const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + which));
+      const __m128i doubled = _mm_unpacklo_epi16(w, w);
+      const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
+      const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
+      return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                           _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+    };
+    for (; at + 2 <= count; at += 2) {
+      const __m128i first = sums(at);
+      const __m128i second = sums(at + 1);
+      const __m128i both = _mm_srli_epi16(
+          _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(both, both));
+    }
+    for (; at < count; ++at) {
+      const Column& column = columns[at];
+      const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + at));
+      const __m128i doubled = _mm_unpacklo_epi16(w, w);
+      const __m128i top = _mm_unpacklo_epi8(pair(upper, column), zero);
+      const __m128i bottom = _mm_unpacklo_epi8(pair(lower, column), zero);
+      __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                                  _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+      sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+      to[at] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
   }
 #endif
   for (; at < count; ++at) {
@@ -203,50 +211,54 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
   static_assert(kBlend != Blend::Replace);
   int x = 0;
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i full = _mm_set1_epi16(256);
-  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
-  // Lanes b, g, r, a of two pixels; the tint's alpha multiplies the opacity.
-  const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
-                                      copy.color.g, copy.color.r, copy.alpha);
-  const auto tinted = [&](__m128i lanes) {
-    const __m128i product = _mm_mullo_epi16(lanes, tint);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-  };
-  // Each pixel's alpha in all four of its lanes.
-  const auto alphas = [](__m128i lanes) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  };
-  const auto lay = [&](__m128i source, __m128i pixel) {
-    if constexpr (kTinted) source = tinted(source);
-    const __m128i a = alphas(source);
-    const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-    if constexpr (kBlend == Blend::Add) {
-      return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
-    } else {
-      const __m128i keep = _mm_sub_epi16(full, weight);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight), _mm_mullo_epi16(pixel, keep)), 8);
-    }
-  };
-  for (; x + 4 <= count; x += 4) {
-    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-    __m128i* at = reinterpret_cast<__m128i*>(row + x);
-    if constexpr (!kTinted && kBlend == Blend::Blend) {
-      // Four transparent pixels lay nothing, and four opaque ones are copied.
-      const __m128i alpha = _mm_and_si128(source, opaque);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
-        _mm_storeu_si128(at, source);
-        continue;
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    // Lanes b, g, r, a of two pixels; the tint's alpha multiplies the opacity.
+    const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
+                                        copy.color.g, copy.color.r, copy.alpha);
+    const auto tinted = [&](__m128i lanes) {
+      const __m128i product = _mm_mullo_epi16(lanes, tint);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    // Each pixel's alpha in all four of its lanes.
+    const auto alphas = [](__m128i lanes) {
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                                 _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    const auto lay = [&](__m128i source, __m128i pixel) {
+      if constexpr (kTinted) source = tinted(source);
+      const __m128i a = alphas(source);
+      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+      if constexpr (kBlend == Blend::Add) {
+        return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
+      } else {
+        const __m128i keep = _mm_sub_epi16(full, weight);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight), _mm_mullo_epi16(pixel, keep)),
+                              8);
       }
+    };
+    for (; x + 4 <= count; x += 4) {
+      const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+      __m128i* at = reinterpret_cast<__m128i*>(row + x);
+      if constexpr (!kTinted && kBlend == Blend::Blend) {
+        // Four transparent pixels lay nothing, and four opaque ones are copied.
+        const __m128i alpha = _mm_and_si128(source, opaque);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+          _mm_storeu_si128(at, source);
+          continue;
+        }
+      }
+      const __m128i pixel = _mm_loadu_si128(at);
+      const __m128i low = lay(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixel, zero));
+      const __m128i high = lay(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixel, zero));
+      __m128i laid_now = _mm_packus_epi16(low, high);
+      if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+      _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
     }
-    const __m128i pixel = _mm_loadu_si128(at);
-    const __m128i low = lay(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(pixel, zero));
-    const __m128i high = lay(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(pixel, zero));
-    __m128i laid_now = _mm_packus_epi16(low, high);
-    if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
-    _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
   }
 #endif
   for (; x < count; ++x) put<kTinted, kBlend>(row[x], from[x], copy);
@@ -517,6 +529,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
   if (copy.smooth) return blitSmooth<true>(target, area, copy);
   blitSmooth<false>(target, area, copy);
 }
+
+void useVectors(bool on) { vectors = on; }
 
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
