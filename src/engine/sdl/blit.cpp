@@ -71,8 +71,8 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
 }
 
 // `fourWay` of the pixels at x0 and x1 of two rows.
-inline uint32_t fourWayAt(const uint32_t* upper, const uint32_t* lower, int x0, int x1, uint32_t wx,
-                          uint32_t wy) {
+[[gnu::always_inline]] inline uint32_t fourWayAt(const uint32_t* upper, const uint32_t* lower, int x0, int x1,
+                                                 uint32_t wx, uint32_t wy) {
 #if defined(__SSE2__)
   if (vectors) {
     const uint32_t w11 = (wx * wy) >> 8;
