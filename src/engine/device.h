@@ -107,6 +107,8 @@ class Device {
   // Whether the device can keep a copy of what has been drawn so far, to start parts of later frames from.
   virtual bool keepsFloor() const { return false; }
   virtual void saveFloor() {}
+  // Keeps that part of what has been drawn as the copy's, leaving the rest of the copy as it was.
+  virtual void saveFloor(const PixelBox& /*box*/) {}
   // Puts that part of the copy back, in place of whatever is there.
   virtual void drawFloor(const PixelBox& /*box*/) {}
   // The calls that follow paint that node; 0 for none.

@@ -28,6 +28,7 @@ void Frame::forget() {
   last_.clear();
   floor_ = 0;
   unchanged_ = 0;
+  in_place_ = 0;
   steady_frames_ = 0;
 }
 
@@ -122,6 +123,11 @@ void Frame::findDamage() {
     const Call& before = last_[same];
     if (call.owner != before.owner || call.index != before.index || !looksAlike(call, before)) break;
   }
+  for (in_place_ = same; in_place_ < calls_.size() && in_place_ < last_.size(); ++in_place_) {
+    const Call& call = calls_[in_place_];
+    const Call& before = last_[in_place_];
+    if (call.owner != before.owner || call.index != before.index) break;
+  }
 
   // Each call is looked for where the last frame had the call after the one matched before, and only
   // failing that by its key. A call that is found before one that came later in the last frame has moved
@@ -188,6 +194,36 @@ void Frame::findDamage() {
   }
 
   std::erase_if(damage_, [this](const PixelBox& part) { return hidden(part); });
+
+  // What changed under the floor is drawn on it again, and so on the picture too, even where it is hidden.
+  repairs_.clear();
+  if (floor_ > 0 && floor_ <= in_place_) {
+    std::swap(damage_, repairs_);
+    for (size_t at = unchanged_; at < floor_; ++at) {
+      if (!changed_[at]) continue;
+      damage(last_[at].footprint.box);
+      damage(calls_[at].footprint.box);
+    }
+    std::swap(damage_, repairs_);
+    for (const PixelBox& part : repairs_) damage(part);
+  }
+}
+
+// The floor is best just under a change above which much else changes, and under which many calls lie:
+// it saves drawing those calls under each change above it. A change under it costs what it would without
+// a floor, and two copies of its box.
+std::pair<size_t, int64_t> Frame::floorWanted() const {
+  std::pair<size_t, int64_t> best{0, 0};
+  int64_t above = 0;  // the area of the changes from here up
+  for (size_t at = calls_.size(); at-- > unchanged_;) {
+    if (!changed_[at]) continue;
+    const PixelBox& box = calls_[at].footprint.box;
+    above += static_cast<int64_t>(box.right - box.left) * (box.bottom - box.top);
+    if (at > in_place_) continue;
+    const int64_t score = static_cast<int64_t>(at) * above;
+    if (score > best.second) best = {at, score};
+  }
+  return best;
 }
 
 // Whether the box looks as it did, being covered by a solid call that is as it was, over which nothing has
@@ -234,17 +270,37 @@ void Frame::damage(const PixelBox& box) {
 // Once the bottom of the frame has stayed the same long enough, it is drawn whole and kept, and the rest of
 // the frame is drawn whole over it.
 void Frame::updateFloor() {
-  if (forgotten_) unchanged_ = 0;
-  if (floor_ > unchanged_) floor_ = 0;
-  if (floor_ > 0 || !device_.keepsFloor()) return;
-  steady_ = steady_frames_ > 0 ? std::min(steady_, unchanged_) : unchanged_;
-  steady_frames_ = steady_ > 0 ? steady_frames_ + 1 : 0;
-  if (steady_frames_ < kSteadyFrames) return;
-  steady_frames_ = 0;
-  damage_.assign(1, whole_);
-  replay(0, steady_);
-  device_.saveFloor();
-  floor_ = steady_;
+  if (forgotten_) unchanged_ = in_place_ = 0;
+  if (floor_ > in_place_) floor_ = 0;
+  if (!device_.keepsFloor()) return;
+  const auto [wanted, score] = forgotten_ ? std::pair<size_t, int64_t>{0, 0} : floorWanted();
+  if (steady_frames_ == 0 || score > steady_score_) {
+    steady_ = wanted;
+    steady_score_ = score;
+  }
+  steady_in_place_ = steady_frames_ > 0 ? std::min(steady_in_place_, in_place_) : in_place_;
+  const size_t next = std::min(steady_, steady_in_place_);
+  steady_frames_ = next > 0 ? steady_frames_ + 1 : 0;
+  // A floor is made again only where it would reach much higher or lower than the one kept.
+  if (steady_frames_ >= kSteadyFrames) {
+    steady_frames_ = 0;
+    if (floor_ == 0 || next > 2 * floor_ || 2 * next < floor_) {
+      damage_.assign(1, whole_);
+      floor_ = next;
+      replay(0, floor_);
+      device_.saveFloor();
+      return;
+    }
+  }
+  repairFloor();
+}
+
+void Frame::repairFloor() {
+  if (floor_ == 0 || repairs_.empty()) return;
+  std::swap(damage_, repairs_);
+  replay(0, floor_);
+  for (const PixelBox& part : damage_) device_.saveFloor(part);
+  std::swap(damage_, repairs_);
 }
 
 void Frame::replay(size_t from, size_t to) {

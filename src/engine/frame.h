@@ -4,9 +4,10 @@
 // now comes in another order. A call is known by the node that made it and its place among that node's calls.
 //
 // A damaged box starts from the topmost solid call that covers it, and is left alone if that call and all
-// above it are as they were. Where the device can, the calls at the bottom that have stayed the same for a
-// few frames are kept drawn as a floor, and a box that no solid call covers starts from that instead of from
-// black and those calls.
+// above it are as they were. Where the device can, the calls at the bottom are kept drawn as a floor, and a
+// box that no solid call covers starts from that instead of from black and those calls. The floor reaches
+// up to where the frames' larger changes have begun for a few frames; a call below it that changes only
+// in its looks has the floor drawn again where it was and is, and any other change below it drops it.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +73,10 @@ class Frame final : public Device {
   // Draws the damaged boxes from those calls, on the floor if they start above it.
   void replay(size_t from, size_t to);
   void updateFloor();
+  // Where the floor shows calls below it that changed, it is drawn again there from this frame's calls.
+  void repairFloor();
+  // How far up the floor should reach for this frame's changes, and how much that would save.
+  std::pair<size_t, int64_t> floorWanted() const;
   static bool looksAlike(const Call& one, const Call& other);
   static uint64_t keyOf(const Call& call) { return call.owner * 0x9E3779B97F4A7C15ULL ^ call.index; }
 
@@ -79,6 +84,7 @@ class Frame final : public Device {
   std::vector<Call> calls_;
   std::vector<Call> last_;
   std::vector<PixelBox> damage_;
+  std::vector<PixelBox> repairs_;  // of the floor
   std::vector<bool> matched_;
   std::vector<bool> changed_before_;  // of the last frame's calls, those that went or changed
   std::vector<bool> changed_;         // of this frame's, those that came or changed
@@ -88,7 +94,12 @@ class Frame final : public Device {
   PixelBox whole_;
   size_t floor_ = 0;      // calls drawn on the floor, if one is kept
   size_t unchanged_ = 0;  // calls at the bottom that are as they were in the last frame
-  size_t steady_ = 0;     // calls at the bottom that have stayed the same for `steady_frames_`
+  size_t in_place_ = 0;   // calls at the bottom made by the same node and in the same place among its calls
+  // Over the last `steady_frames_`: how far up the floor would have served best, how much it would have
+  // saved then, and how many calls at the bottom stayed in place.
+  size_t steady_ = 0;
+  int64_t steady_score_ = 0;
+  size_t steady_in_place_ = 0;
   int steady_frames_ = 0;
   bool forgotten_ = true;
   bool direct_ = false;

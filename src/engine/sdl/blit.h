@@ -53,5 +53,8 @@ struct Copy {
 // Both draw what falls inside `area` of the target, which is opaque.
 void blit(Pixels target, const PixelBox& area, const Copy& copy);
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
+// Whether rows are laid and sampled with the processor's vectors, where it has them (SSE2), or pixel by
+// pixel. Both make the same pixels.
+void useVectors(bool on);
 
 }  // namespace engine::sdl

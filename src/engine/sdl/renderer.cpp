@@ -114,13 +114,21 @@ class SdlRenderer final : public Renderer {
       std::memcpy(floor_->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
   }
 
+  void saveFloor(const PixelBox& box) override {
+    if (!floor_) return;
+    SDL_RenderFlush(native());
+    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4});
+  }
+
   void drawFloor(const PixelBox& box) override {
     if (!floor_) return;
     SDL_RenderFlush(native());
+    copyPart(box, {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4}, surfacePixels());
+  }
+
+  void copyPart(const PixelBox& box, Pixels from, Pixels to) const {
     const SDL_Rect part =
         common({box.left, box.top, box.right - box.left, box.bottom - box.top}, {0, 0, output_.x, output_.y});
-    const Pixels from{static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4};
-    const Pixels to = surfacePixels();
     for (int y = part.y; y < part.y + part.h; ++y) {
       std::copy_n(from.words + static_cast<ptrdiff_t>(y) * from.pitch + part.x, part.w,
                   to.words + static_cast<ptrdiff_t>(y) * to.pitch + part.x);
