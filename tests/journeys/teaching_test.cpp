@@ -382,4 +382,52 @@ TEST_P(WholeTeaching, EndsWithTheServerAgreeing) {
 
 INSTANTIATE_TEST_SUITE_P(, WholeTeaching, testing::Range(0, 4));
 
+// The arena's first match has a lesson of its own, over the field, with the guide lower than elsewhere: his
+// words begin at the foot of the lord's own formation, and his plate rises no higher than they do.
+class ArenaLesson : public Journey {};
+
+TEST_F(ArenaLesson, LeavesTheOwnFormationInSight) {
+  startOn("SportsView");
+  tap("Button/bt4_nor.png");
+  waitUntil([&] { return shows("Thing/newteach.png"); });
+  settle();
+  shot("arena-lesson");
+
+  engine::Node* guide = nullptr;
+  engine::director().scene()->walk({}, [&](engine::Node& node, const engine::Appearance&) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    if (sprite && sprite->picture() == "Thing/newteach.png") guide = node.parent();
+  });
+  ASSERT_NE(guide, nullptr);
+  // Each portrait as drawn, without its transparent margins; the lord's side is the lower half of the field.
+  std::vector<Thing> own;
+  for (const drive::Seen& seen : game().peek().pictures) {
+    const engine::Rect& box = seen.box;
+    if (!seen.what.starts_with("Handbook/Small/") || seen.at.y < 400) continue;
+    own.push_back({seen.what,
+                   {static_cast<int>(std::floor(box.origin.x)), static_cast<int>(std::floor(box.origin.y)),
+                    static_cast<int>(std::ceil(box.far().x)), static_cast<int>(std::ceil(box.far().y))}});
+  }
+  ASSERT_EQ(own.size(), 4u) << "the veteran's formation on " << game().peek();
+
+  Cover by_guide;
+  const drive::Frame with = game().frame();
+  guide->hide();
+  by_guide.add(with, game().frame());
+  guide->show();
+  const drive::Sight sight = game().peek();
+  const auto words = std::ranges::find_if(
+      sight.texts, [](const drive::Seen& seen) { return seen.what.starts_with("用手指左右移动"); });
+  ASSERT_NE(words, sight.texts.end()) << sight;
+  // The plate may rise above the words by its rim alone.
+  constexpr int kRim = 2;
+  const int plate_top = static_cast<int>(std::floor(words->box.origin.y)) - kRim;
+  for (const Thing& general : own) {
+    const int below = std::max(general.box.bottom - plate_top, 0) * (general.box.right - general.box.left);
+    EXPECT_LE(by_guide.within(general.box), below)
+        << "the guide covers " << general.name << " at " << general.box << " above his words at "
+        << words->box.origin.y;
+  }
+}
+
 }  // namespace
