@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/state/handover.h"
@@ -44,13 +45,17 @@ Box boxOf(const engine::Rect& rect) {
 // see-through part takes none, and a moving hand is the union over its movement.
 class Cover {
  public:
-  void add(const drive::Frame& with, const drive::Frame& without) {
+  // Of the points that changed, those that `keep` keeps, given where they are and how they look with it.
+  void add(const drive::Frame& with, const drive::Frame& without,
+           const std::function<bool(Point, engine::Color)>& keep = {}) {
     width_ = with.width;
     points_.resize(with.pixels.size());
     for (size_t at = 0; at < with.pixels.size(); ++at) {
       const engine::Color a = with.pixels[at];
       const engine::Color b = without.pixels[at];
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24) points_[at] = true;
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 24) continue;
+      const Point point{static_cast<int>(at) % width_, static_cast<int>(at) / width_};
+      if (!keep || keep(point, a)) points_[at] = true;
     }
   }
   // Without the band of rows from the first to the last of which it takes `least` points or more.
@@ -71,6 +76,50 @@ class Cover {
       std::fill(start, start + width_, false);
     }
     return rest;
+  }
+  // The lettering of a thing drawn in `box`, from a frame with it and one without: all that it draws, if it
+  // draws little of its box, as a caption over what lies behind it; else what stands out from its own ground,
+  // the colour that it draws most.
+  static Cover lettering(const drive::Frame& with, const drive::Frame& without, const Box& box) {
+    Cover drawn;
+    drawn.add(with, without);
+    Cover ink;
+    ink.width_ = drawn.width_;
+    ink.points_.assign(drawn.points_.size(), false);
+    const auto quantised = [](engine::Color c) { return (c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32; };
+    std::vector<int> counts(512);
+    std::vector<size_t> points;
+    const int rows = drawn.width_ ? static_cast<int>(drawn.points_.size()) / drawn.width_ : 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, rows); ++y) {
+      for (int x = std::max(box.left, 0); x < std::min(box.right, drawn.width_); ++x) {
+        const auto at = static_cast<size_t>(y * drawn.width_ + x);
+        if (!drawn.points_[at]) continue;
+        points.push_back(at);
+        ++counts[quantised(with.pixels[at])];
+      }
+    }
+    const bool caption = points.size() * 10 < static_cast<size_t>(box.area()) * 6;
+    const int ground = static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+    for (const size_t at : points) {
+      const engine::Color c = with.pixels[at];
+      const engine::Color g{static_cast<uint8_t>(ground / 64 * 32 + 16),
+                            static_cast<uint8_t>(ground / 8 % 8 * 32 + 16),
+                            static_cast<uint8_t>(ground % 8 * 32 + 16)};
+      if (caption || std::abs(c.r - g.r) + std::abs(c.g - g.g) + std::abs(c.b - g.b) > 120)
+        ink.points_[at] = true;
+    }
+    return ink;
+  }
+  int count() const { return static_cast<int>(std::ranges::count(points_, true)); }
+  // How many of its points the other takes, leaving out those within `spare` of `centre`.
+  int within(const Cover& other, Point centre, float spare) const {
+    int count = 0;
+    for (size_t at = 0; at < points_.size() && at < other.points_.size(); ++at) {
+      if (!points_[at] || !other.points_[at]) continue;
+      const int x = static_cast<int>(at) % width_, y = static_cast<int>(at) / width_;
+      if (std::hypot(x + .5f - centre.x, y + .5f - centre.y) >= spare) ++count;
+    }
+    return count;
   }
   // How many points of the box it takes, leaving out those within `spare` of `centre`.
   int within(const Box& box, Point centre = {}, float spare = 0) const {
@@ -98,12 +147,20 @@ struct Thing {
   int order = 0;  // of drawing
   engine::Node* node = nullptr;
   bool ground = false;  // a button's ground, which its caption speaks for
+  bool room = false;    // one caption's room of a frame that carries several
 };
 
 constexpr int kWide = 480;
 
 constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that carries captions
 constexpr Box kCaptionRoom{0, 0, 100, 60};
+// The fingertip stands on the point that a step accepts, which may lie within the caption of what it points
+// at; beyond the tip, the hand keeps to so small a share of the caption's lettering that every character
+// reads.
+constexpr float kTip = 6;
+constexpr int kReadable = 6;
+constexpr int kUntouched = 20;  // of the lettering of a caption that it does not point at
+constexpr float kRipples = 24;
 
 bool isGround(std::string_view picture) {
   const std::string_view name = picture.substr(picture.find('/') + 1);
@@ -120,6 +177,7 @@ void addButton(std::vector<Thing>& things, const Thing& picture) {
       room.box = {left, top, std::min(left + kCaptionRoom.right, box.right),
                   std::min(top + kCaptionRoom.bottom, box.bottom)};
       room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
+      room.room = true;
       things.push_back(room);
     }
   }
@@ -201,10 +259,22 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       node.show();
       cover.add(with, without);
     };
-    Cover by_guide, by_hand, by_toast;
+    // Of the hand, its ripples aside: they ring the fingertip in red for a moment, and fade as they spread.
+    const auto handItself = [&](Point at, engine::Color c) {
+      const bool skin = c.r > 200 && c.g > 175 && c.b > 140 && c.r > c.b + 25;
+      return skin || std::hypot(at.x - accepted.x, at.y - accepted.y) > kRipples;
+    };
+    Cover by_guide, by_hand, by_toast, by_finger;
     if (guide) coverOf(*guide->parent(), by_guide);  // his picture and his words
     for (int sample = 0; sample < 4; ++sample) {
-      if (hand) coverOf(*hand, by_hand);
+      if (hand) {
+        const drive::Frame with = game().frame();
+        hand->hide();
+        const drive::Frame without = game().frame();
+        hand->show();
+        by_hand.add(with, without);
+        by_finger.add(with, without, handItself);
+      }
       if (overlay.visible()) coverOf(overlay, by_toast);
       game().wait(0.25);
     }
@@ -239,6 +309,20 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       return own.within(thing.box) > 0;
     };
 
+    // The lettering of what it points at, drawn with guide, hand and toast away.
+    const auto lettering = [&](const Thing& thing) {
+      std::vector<engine::Node*> away{&overlay};
+      if (guide) away.push_back(guide->parent());
+      if (hand) away.push_back(hand);
+      for (engine::Node* node : away) node->hide();
+      const drive::Frame with = game().frame();
+      thing.node->hide();
+      const drive::Frame without = game().frame();
+      thing.node->show();
+      for (engine::Node* node : away) node->show();
+      return Cover::lettering(with, without, thing.box);
+    };
+
     constexpr float kFingertip = 16;  // the hand may touch what it points at, with its fingertip alone
     for (const Thing& thing : things) {
       const bool words = guide && thing.node->parent() == guide->parent();
@@ -251,7 +335,15 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
           ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" at " << thing.box << " ("
                         << covered << " of " << area << " points)";
       }
-      if (hand && thing.order < hand_order && !thing.ground) {
+      // Of what it points at, and of a frame's captions, the lettering is what must be read.
+      if (hand && (target || thing.room) && thing.order < hand_order && !thing.ground) {
+        const Cover ink = lettering(thing);
+        const int covered = ink.within(by_finger, accepted, kTip);
+        if (covered * (target ? kReadable : kUntouched) > ink.count() && (target || covered > 12))
+          ADD_FAILURE() << where << "the hand covers the lettering of \"" << thing.name << "\" at "
+                        << thing.box << " (" << covered << " of its " << ink.count() << " points)";
+      }
+      if (hand && thing.order < hand_order && !thing.ground && !thing.room) {
         // Its finger lies on what it points at: enough of that stays in sight.
         const int covered = by_hand.within(thing.box, accepted, kFingertip);
         if (covered > (target ? area / 4 : std::max(12, area / 20)) && seen(thing))
@@ -289,5 +381,53 @@ TEST_P(WholeTeaching, EndsWithTheServerAgreeing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeTeaching, testing::Range(0, 4));
+
+// The arena's first match has a lesson of its own, over the field, with the guide lower than elsewhere: his
+// words begin at the foot of the lord's own formation, and his plate rises no higher than they do.
+class ArenaLesson : public Journey {};
+
+TEST_F(ArenaLesson, LeavesTheOwnFormationInSight) {
+  startOn("SportsView");
+  tap("Button/bt4_nor.png");
+  waitUntil([&] { return shows("Thing/newteach.png"); });
+  settle();
+  shot("arena-lesson");
+
+  engine::Node* guide = nullptr;
+  engine::director().scene()->walk({}, [&](engine::Node& node, const engine::Appearance&) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    if (sprite && sprite->picture() == "Thing/newteach.png") guide = node.parent();
+  });
+  ASSERT_NE(guide, nullptr);
+  // Each portrait as drawn, without its transparent margins; the lord's side is the lower half of the field.
+  std::vector<Thing> own;
+  for (const drive::Seen& seen : game().peek().pictures) {
+    const engine::Rect& box = seen.box;
+    if (!seen.what.starts_with("Handbook/Small/") || seen.at.y < 400) continue;
+    own.push_back({seen.what,
+                   {static_cast<int>(std::floor(box.origin.x)), static_cast<int>(std::floor(box.origin.y)),
+                    static_cast<int>(std::ceil(box.far().x)), static_cast<int>(std::ceil(box.far().y))}});
+  }
+  ASSERT_EQ(own.size(), 4u) << "the veteran's formation on " << game().peek();
+
+  Cover by_guide;
+  const drive::Frame with = game().frame();
+  guide->hide();
+  by_guide.add(with, game().frame());
+  guide->show();
+  const drive::Sight sight = game().peek();
+  const auto words = std::ranges::find_if(
+      sight.texts, [](const drive::Seen& seen) { return seen.what.starts_with("用手指左右移动"); });
+  ASSERT_NE(words, sight.texts.end()) << sight;
+  // The plate may rise above the words by its rim alone.
+  constexpr int kRim = 2;
+  const int plate_top = static_cast<int>(std::floor(words->box.origin.y)) - kRim;
+  for (const Thing& general : own) {
+    const int below = std::max(general.box.bottom - plate_top, 0) * (general.box.right - general.box.left);
+    EXPECT_LE(by_guide.within(general.box), below)
+        << "the guide covers " << general.name << " at " << general.box << " above his words at "
+        << words->box.origin.y;
+  }
+}
 
 }  // namespace

@@ -14,12 +14,19 @@ constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
 constexpr float kOffScreen = 0.1f;        // a hand partly off the screen hides nothing
+// What it points at is read by its caption, which stands about its middle, where the fingertip is: a word of
+// two characters. The finger crosses it where it crosses least of it, between the characters or beside
+// them, and so leaves every character in sight.
+constexpr Size kCaption{60, 26};
+constexpr float kGap = 2;  // half the room between the two characters
+constexpr float kCaptionWeight = 15;
+constexpr float kRow = 60;  // between the captions of a column that one picture carries
 // The hand, from its fingertip: boxes along its finger and to its right, as drawn (finger, fist, cuff),
 // stretched by its stroke back along the finger.
 struct Part {
   float near, far, left, right;
 };
-constexpr Part kHand[] = {{7, 48, -5, 5}, {34, 68, -7, 18}, {59, 79, -8, 19}};
+constexpr Part kHand[] = {{6, 40, -4, 4}, {28, 56, -6, 15}, {48, 65, -7, 16}};
 constexpr float kSpacing = 5;
 constexpr float kLeans[] = {0,   15,  -15,  30,  -30,  45,  -45,  60,  -60,  75,  -75,  90,
                             -90, 105, -105, 120, -120, 135, -135, 150, -150, 165, -165, 180};
@@ -78,6 +85,9 @@ void Guide::turnAway() {
   while (root->parent()) root = root->parent();
   const Point tip = pointer_->bounds().centre();
   std::vector<Thing> things;
+  // Of the last drawn of what lies under the fingertip: the characters of its caption, and those of the
+  // captions next to it.
+  std::vector<Rect> caption, neighbours;
   root->walk({}, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || within(&node, pointer_.get())) return;
     const bool text = dynamic_cast<Label*>(&node) || dynamic_cast<AtlasLabel*>(&node);
@@ -85,11 +95,34 @@ void Guide::turnAway() {
     const Rect box = seen.transform.bounds({{}, node.size()}).within(seen.clip);
     if (box.empty()) return;
     if (box.size.width * box.size.height <= kLargest || isButton(node)) {
-      things.push_back({box, text ? kTextWeight : 1});
+      things.push_back({box, text || isButton(node) ? kTextWeight : 1});
+      if (box.contains(tip)) {
+        const Rect around{tip - Point{kCaption.width, kCaption.height} * 0.5F, kCaption};
+        // A longer caption runs on, as far as its picture does.
+        const float left = std::min(around.origin.x, box.origin.x),
+                    right = std::max(around.far().x, box.far().x);
+        const float bottom = around.origin.y;
+        caption = {box.within({{left, bottom}, {tip.x - kGap - left, kCaption.height}}),
+                   box.within({{tip.x + kGap, bottom}, {right - tip.x - kGap, kCaption.height}})};
+        // A frame that carries a column of captions: its neighbours stand a row away.
+        neighbours.clear();
+        if (box.size.width * box.size.height > kLargest) {
+          for (const float row : {-kRow, kRow})
+            neighbours.push_back(box.within({around.origin + Point{0, row}, kCaption}));
+        }
+      }
     } else if (isGround(node, box) && box.contains(tip)) {
       things.clear();
+      caption.clear();
+      neighbours.clear();
     }
   });
+  for (const Rect& character : caption) {
+    if (!character.empty()) things.push_back({character, kCaptionWeight});
+  }
+  for (const Rect& neighbour : neighbours) {
+    if (!neighbour.empty()) things.push_back({neighbour, kTextWeight});
+  }
   const auto cost = [&](float lean) {
     const float turn = lean * std::numbers::pi_v<float> / 180;
     const Point along{std::sin(turn), std::cos(turn)};
