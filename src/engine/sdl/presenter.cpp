@@ -12,8 +12,9 @@
 namespace engine::sdl {
 namespace {
 
-// More separate uploads than this are joined into one.
-constexpr size_t kMostUploads = 16;
+// More separate uploads than this are joined into one. The damage of a busy screen is a few dozen small
+// boxes, and uploading the box around them all would cost more than the rest of the frame.
+constexpr size_t kMostUploads = 64;
 
 class Presenter final : public Renderer {
  public:
