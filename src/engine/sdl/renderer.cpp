@@ -96,8 +96,7 @@ constexpr double kLeastTurn = 0.5;
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Surface target, SDL_Renderer* renderer)
-      : target_(std::move(target)), windowed_(!target_) {
+  SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)), windowed_(!target_) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
     renderer_.reset(renderer, SDL_DestroyRenderer);
     // Once, before pictures are decoded on several threads.
