@@ -54,6 +54,23 @@ repeat_until "request 212$" server click 240 268 # the account's zone
 repeat_until "request 195$" server click 240 515 # the wheel
 repeat_until "request 319$" server close_card_and_board # only a hub that has been built asks this
 
+# The window shows the game's picture, and after a resize the same picture at the new size.
+if command -v import >/dev/null && command -v compare >/dev/null; then
+  shot() { import -window "$(window)" "$folder/$1.png"; }
+  # The root mean square of the difference, from 0 to 1; the hub's petals and clouds move between shots.
+  differs() { { compare -metric RMSE "$folder/$1.png" "$folder/$2.png" null: 2>&1 || true; } | sed -n 's/.*(\([0-9.e-]*\))$/\1/p'; }
+  shot hub
+  convert "$folder/hub.png" -fill black -colorize 100 "$folder/black.png"
+  awk -v d="$(differs hub black)" 'BEGIN { exit !(d > 0.3) }' || fail "the window shows nothing"
+  xdotool windowsize "$(window)" 300 500
+  sleep 1.5
+  shot small
+  convert "$folder/hub.png" -resize '300x500!' "$folder/expected.png"
+  difference=$(differs expected small)
+  awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.25) }' ||
+    fail "after a resize the window shows another picture (${difference:-another size})"
+fi
+
 xdotool windowfocus --sync "$(window)"
 xdotool key Escape
 timeout 30 tail --pid $game -f /dev/null || fail "the back key did not end the game"

@@ -19,12 +19,14 @@ namespace {
 constexpr float kLargestPixels = 32768;
 
 struct SdlTexture : Texture {
-  SdlTexture(SDL_Texture* texture, Size extent, bool is_opaque)
-      : handle(texture), size(extent), opaque(is_opaque) {
+  SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
+      : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
   Size pixels() const override { return size; }
 
+  // A texture may outlive the device that made it, until what holds it hears that the device changed.
+  std::shared_ptr<SDL_Renderer> owner;
   Handle<SDL_Texture, SDL_DestroyTexture> handle;
   Size size;
   bool opaque;
@@ -94,13 +96,17 @@ constexpr double kLeastTurn = 0.5;
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Surface target, SDL_Renderer* renderer)
-      : target_(std::move(target)), renderer_(renderer), windowed_(!target_) {
+  SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)), windowed_(!target_) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
+    renderer_.reset(renderer, SDL_DestroyRenderer);
     // Once, before pictures are decoded on several threads.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     resize();
   }
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  // Nothing queued may be drawn later on a picture that is gone.
+  ~SdlRenderer() override { SDL_RenderFlush(native()); }
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
@@ -194,7 +200,7 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* target =
         SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
     if (!target) return nullptr;
-    auto texture = std::make_unique<SdlTexture>(target, Size{output_.x, output_.y}, true);
+    auto texture = std::make_unique<SdlTexture>(renderer_, target, Size{output_.x, output_.y}, true);
     const std::optional<PixelBox> limit = std::exchange(limit_, std::nullopt);
     drawTo(target);
     draw();
@@ -299,6 +305,13 @@ class SdlRenderer final : public Renderer {
     return {bytes[0], bytes[1], bytes[2]};
   }
 
+  const uint32_t* picture(int& pitch) override {
+    if (!target_) return nullptr;
+    SDL_RenderFlush(native());
+    pitch = target_->pitch / 4;
+    return static_cast<const uint32_t*>(target_->pixels);
+  }
+
   std::vector<Color> pixels(int& width) override {
     width = output_.x;
     std::vector<uint8_t> bytes(static_cast<size_t>(output_.x) * output_.y * 4);
@@ -319,13 +332,13 @@ class SdlRenderer final : public Renderer {
     if (windowed_) {
       SDL_Texture* texture = SDL_CreateTextureFromSurface(native(), surface.get());
       if (!texture) return nullptr;
-      return std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, opaque);
+      return std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
     }
     // In memory, a texture that can be locked is a picture whose pixels stay where they are.
     SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              surface->w, surface->h);
     if (!texture) return nullptr;
-    auto own = std::make_unique<SdlTexture>(texture, Size{surface->w, surface->h}, opaque);
+    auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
     void* words = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
@@ -467,7 +480,7 @@ class SdlRenderer final : public Renderer {
 
   Surface target_;
   Surface floor_;
-  Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  std::shared_ptr<SDL_Renderer> renderer_;
   bool windowed_;
   Handle<SDL_Texture, SDL_DestroyTexture> frame_;
   Fonts fonts_;
@@ -487,10 +500,6 @@ bool savePng(const Shot& shot, const std::filesystem::path& file) {
                                                            shot.width, shot.height, 32, shot.width * 4,
                                                            SDL_PIXELFORMAT_ARGB8888));
   return picture && !shot.pixels.empty() && IMG_SavePNG(picture.get(), file.c_str()) == 0;
-}
-
-std::unique_ptr<Renderer> windowRenderer(SDL_Window* window) {
-  return std::make_unique<SdlRenderer>(nullptr, SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
 }
 
 std::unique_ptr<Renderer> offscreenRenderer(Size pixels) {

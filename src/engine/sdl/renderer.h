@@ -43,6 +43,9 @@ class Renderer : public Device {
   virtual Color pixelAt(Point point) = 0;
   // What has been drawn, row by row from the top, in the device's pixels.
   virtual std::vector<Color> pixels(int& width) = 0;
+  // The picture in memory, where it is one: its first pixel, and in `pitch` its pixels a row. Nothing
+  // waits to be drawn on it.
+  virtual const uint32_t* picture(int& /*pitch*/) { return nullptr; }
 };
 
 // Both throw StartError.
