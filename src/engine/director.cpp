@@ -19,10 +19,13 @@ namespace {
 Director* current = nullptr;
 
 // Pictures and textures are large and come and go with the scenes. Left to itself, the allocator raises
-// this threshold after the first large block is freed, and then keeps such blocks in its heap.
+// this threshold after the first large block is freed, and then keeps such blocks in its heap. The threads
+// that decode pictures share the one heap: each would otherwise keep a heap of its own, resident and
+// mostly free, for little gain, as their large blocks are kept apart anyway.
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -39,7 +42,7 @@ Director& director() { return *current; }
 bool hasDirector() { return current != nullptr; }
 
 Director::Director(Platform platform)
-    : platform_(std::move(platform)),
+    : platform_((keepLargeBlocksApart(), std::move(platform))),  // before the decoding threads start
       random_(platform_.seed),
       textures_(std::make_unique<Textures>(platform_.files, platform_.device)),
       animations_(std::make_unique<Animations>(platform_.files)),
@@ -47,7 +50,6 @@ Director::Director(Platform platform)
       frame_(std::make_unique<Frame>(platform_.device)),
       overlay_(std::make_unique<Node>()) {
   current = this;
-  keepLargeBlocksApart();
 }
 
 Director::~Director() {

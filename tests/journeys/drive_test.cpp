@@ -35,6 +35,15 @@ TEST(Drive, AnswersEveryLineWithOneLineOfJson) {
       *std::ranges::find(sight["texts"], "8800", [](const json& seen) { return seen["text"]; });
   EXPECT_EQ(money["box"], json::parse("[61, 51, 44, 16]"));
   EXPECT_EQ(say("see")["sounds"], json::array());
+  ASSERT_FALSE(driver.history().sounds.empty());
+  driver.forget();
+  EXPECT_TRUE(driver.history().sounds.empty());
+  // What comes after is kept again.
+  say("open MainView");
+  say("wait 0.5");
+  say("tap 200 100");
+  EXPECT_EQ(driver.history().sounds, (std::vector<std::string>{"music/music_ogg/uppoint_dianji.ogg"}));
+  EXPECT_EQ(driver.peek().sounds, driver.history().sounds);
 
   EXPECT_GT(say("draw 1")["uploads"], 0);
   EXPECT_EQ(say("draw 1")["uploads"], 0);

@@ -38,7 +38,8 @@ double residentMegabytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// Each change waits for the screen's replies, and draws it.
+// Each change waits for the screen's replies, and draws it. The driver's record of the sounds and tips
+// heard is forgotten: it is the bench's, not the game's.
 void changeScreens(size_t from, size_t to) {
   const std::vector<std::string_view> names = screensInPlay();
   for (size_t i = from; i < to; ++i) {
@@ -46,6 +47,7 @@ void changeScreens(size_t from, size_t to) {
     game().wait(0.2);
     game().draw(1);
     game().server().clearRequests();
+    game().forget();
   }
 }
 

@@ -276,6 +276,11 @@ Sight Driver::see() {
 
 const Events& Driver::history() const { return parts_->history; }
 
+void Driver::forget() {
+  parts_->history = {};
+  parts_->unseen = {};
+}
+
 void Driver::shot(const std::filesystem::path& file) {
   director().draw();
   if (!parts_->renderer->savePng(file)) throw std::runtime_error("cannot write " + file.string());

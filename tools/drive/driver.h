@@ -85,8 +85,11 @@ class Driver {
   // With the events since the last `see`; `peek` leaves them to be seen again.
   Sight see();
   Sight peek() const;
-  // Everything that has happened since the start.
+  // Everything that has happened since the start, or since `forget`.
   const Events& history() const;
+  // Drops the events kept so far, seen or not: a long run that looks at none of them would otherwise
+  // grow by every sound and tip of the game.
+  void forget();
 
   void shot(const std::filesystem::path& file);
   Frame frame();
