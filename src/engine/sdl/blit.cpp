@@ -243,11 +243,11 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
     for (; x + 4 <= count; x += 4) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       __m128i* at = reinterpret_cast<__m128i*>(row + x);
-      if constexpr (!kTinted && kBlend == Blend::Blend) {
-        // Four transparent pixels lay nothing, and four opaque ones are copied.
+      if constexpr (kBlend == Blend::Blend) {
+        // Four transparent pixels lay nothing, tinted or not, and four opaque ones untinted are copied.
         const __m128i alpha = _mm_and_si128(source, opaque);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+        if (!kTinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
           _mm_storeu_si128(at, source);
           continue;
         }
@@ -292,6 +292,9 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const int64_t bottom = copy.from.bottom * kOne;
   const int last_x = copy.from.right - 1;
   const int last_y = copy.from.bottom - 1;
+  // Where a sample's four pixels all lie inside the source, none is clamped.
+  const auto inner_width = static_cast<unsigned>(std::max(0, last_x - copy.from.left));
+  const auto inner_height = static_cast<unsigned>(std::max(0, last_y - copy.from.top));
   thread_local std::vector<uint32_t> samples;
 
   for (int y = area.top; y < area.bottom; ++y) {
@@ -312,6 +315,25 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
       sampled = samples.data();
     }
     for (int x = begin; x < end; ++x, u += du_dx, v += dv_dx) {
+      if constexpr (kSmooth) {
+        const int64_t su = u - kOne / 2;
+        const int64_t sv = v - kOne / 2;
+        const auto ix = static_cast<int>(su >> kShift);
+        const auto iy = static_cast<int>(sv >> kShift);
+        if (static_cast<unsigned>(ix - copy.from.left) < inner_width &&
+            static_cast<unsigned>(iy - copy.from.top) < inner_height) {
+          const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(iy) * copy.source_pitch;
+          const uint32_t source =
+              fourWayAt(upper, upper + copy.source_pitch, ix, ix + 1, static_cast<uint32_t>((su >> 8) & 0xFF),
+                        static_cast<uint32_t>((sv >> 8) & 0xFF));
+          if constexpr (kBlend == Blend::Replace) {
+            put<kTinted, kBlend>(row[x], source, copy);
+          } else {
+            sampled[x - begin] = source;
+          }
+          continue;
+        }
+      }
       if (u < left || u >= right || v < top || v >= bottom) {
         if constexpr (kBlend != Blend::Replace) sampled[x - begin] = 0;
         continue;
