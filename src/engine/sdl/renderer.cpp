@@ -96,7 +96,7 @@ constexpr double kLeastTurn = 0.5;
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)), windowed_(!target_) {
+  SdlRenderer(Surface target, SDL_Renderer* renderer) : target_(std::move(target)) {
     if (!renderer) throw StartError(std::string("Cannot draw: ") + SDL_GetError());
     renderer_.reset(renderer, SDL_DestroyRenderer);
     // Once, before pictures are decoded on several threads.
@@ -110,8 +110,8 @@ class SdlRenderer final : public Renderer {
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
-  bool keepsFrame() const override { return !windowed_ || frame_; }
-  bool keepsFloor() const override { return !windowed_; }
+  bool keepsFrame() const override { return true; }
+  bool keepsFloor() const override { return true; }
 
   void saveFloor() override {
     SDL_RenderFlush(native());
@@ -142,14 +142,8 @@ class SdlRenderer final : public Renderer {
   }
 
   void present() override {
-    if (frame_) {
-      SDL_SetRenderTarget(native(), nullptr);
-      SDL_RenderSetClipRect(native(), nullptr);
-      SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(native(), frame_.get(), nullptr, nullptr);
-    }
     SDL_RenderPresent(native());
-    drawTo(frame_.get());
+    drawTo(nullptr);
   }
 
   bool resize() override {
@@ -158,17 +152,13 @@ class SdlRenderer final : public Renderer {
     SDL_GetRendererOutputSize(native(), &output_.x, &output_.y);
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
     const bool resized = before.x != output_.x || before.y != output_.y;
-    if (resized) makeFrame();
-    drawTo(frame_.get());
+    drawTo(nullptr);
     if (!resized) return false;
     fonts_.closeAll();
     return true;
   }
 
-  void restore() override {
-    makeFrame();
-    drawTo(frame_.get());
-  }
+  void restore() override { drawTo(nullptr); }
 
   std::unique_ptr<engine::Pixels> unpack(std::string_view bytes) const override {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -205,7 +195,7 @@ class SdlRenderer final : public Renderer {
     drawTo(target);
     draw();
     limit_ = limit;
-    drawTo(frame_.get());
+    drawTo(nullptr);
     return texture;
   }
 
@@ -277,7 +267,7 @@ class SdlRenderer final : public Renderer {
     const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
     const auto& own = *static_cast<const SdlTexture*>(texture);
-    const bool blits = !windowed_ && own.words;
+    const bool blits = own.words != nullptr;
     if (placement.kind == Placement::Copy) {
       const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
       const PixelBox box = boxOf(common(placement.to, seen));
@@ -329,11 +319,6 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<Texture> upload(const Surface& surface, bool opaque) {
     if (!surface) return nullptr;
-    if (windowed_) {
-      SDL_Texture* texture = SDL_CreateTextureFromSurface(native(), surface.get());
-      if (!texture) return nullptr;
-      return std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
-    }
     // In memory, a texture that can be locked is a picture whose pixels stay where they are.
     SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              surface->w, surface->h);
@@ -405,7 +390,7 @@ class SdlRenderer final : public Renderer {
   }
 
   // On a picture in memory, the engine draws for itself, but on captures SDL does.
-  bool drawsItself() const { return !windowed_ && drawing_on_target_; }
+  bool drawsItself() const { return drawing_on_target_; }
   Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
 
   // The box around a turned copy's corners, and a pixel more.
@@ -424,19 +409,9 @@ class SdlRenderer final : public Renderer {
             high(y + half_h) - low(y - half_h)};
   }
 
-  // A window's back buffer is lost at each present, so a window is drawn on a texture that is kept.
-  void makeFrame() {
-    if (!windowed_) return;
-    SDL_SetRenderTarget(native(), nullptr);
-    frame_.reset(SDL_RenderTargetSupported(native())
-                     ? SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                         output_.x, output_.y)
-                     : nullptr);
-  }
-
   void drawTo(SDL_Texture* target) {
     SDL_SetRenderTarget(native(), target);
-    drawing_on_target_ = target == frame_.get();
+    drawing_on_target_ = target == nullptr;
     clip_ = {};
     clip(kWholeScreen);
   }
@@ -481,8 +456,6 @@ class SdlRenderer final : public Renderer {
   Surface target_;
   Surface floor_;
   std::shared_ptr<SDL_Renderer> renderer_;
-  bool windowed_;
-  Handle<SDL_Texture, SDL_DestroyTexture> frame_;
   Fonts fonts_;
   SDL_Point output_{};
   Transform to_pixels_;
