@@ -204,6 +204,147 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
   }
 }
 
+// Two pixels weighted by their distance from a point, `w` of 256 to the second, rounded to the nearest.
+inline uint32_t twoWay(uint32_t p0, uint32_t p1, uint32_t w) {
+  constexpr uint32_t kLanes = 0xFF00FF;
+  constexpr uint32_t kHalf = 0x800080;
+  const uint32_t keep = 256 - w;
+  const uint32_t rb = (((p0 & kLanes) * keep + (p1 & kLanes) * w + kHalf) >> 8) & kLanes;
+  const uint32_t ag = ((p0 >> 8 & kLanes) * keep + (p1 >> 8 & kLanes) * w + kHalf) & kLanes << 8;
+  return rb | ag;
+}
+
+// Samples one source row of an upright stretched copy at the columns [begin, end), as `twoWay` does; and
+// if `kClear`, a column between two transparent pixels is transparent black, so that it is the same whether
+// it was sampled or passed over as lying where the row is transparent.
+template <bool kClear>
+void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, int begin, int end,
+                   uint32_t* to) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    // A column's two pixels.
+    const auto pair = [&](int which) {
+      const Column& column = columns[which];
+      return column.x1 == column.x0 + 1
+                 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column.x0))
+                 : _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
+                                      _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
+    };
+    // Each over four lanes, times their weights.
+    const auto weighted = [&](__m128i pixels, int which) {
+      const __m128i both =
+          _mm_cvtsi32_si128(static_cast<int>((256U - wx[which]) | uint32_t{wx[which]} << 16));
+      const __m128i doubled = _mm_unpacklo_epi16(both, both);
+      return _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(doubled, doubled));
+    };
+    for (; at + 2 <= end; at += 2) {
+      const __m128i one = pair(at);
+      const __m128i other = pair(at + 1);
+      const __m128i first = weighted(one, at);
+      const __m128i second = weighted(other, at + 1);
+      const __m128i sum = _mm_add_epi16(
+          _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), half);
+      const __m128i both = _mm_srli_epi16(sum, 8);
+      __m128i two = _mm_packus_epi16(both, both);
+      if constexpr (kClear) {
+        // The four pixels' transparency, and then each column's: that of its left and its right pixel.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(_mm_unpacklo_epi64(one, other), opaque), zero);
+        two = _mm_andnot_si128(_mm_and_si128(_mm_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
+                                             _mm_shuffle_epi32(clear, _MM_SHUFFLE(3, 1, 3, 1))),
+                               two);
+      }
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), two);
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    const uint32_t left = row[columns[at].x0];
+    const uint32_t right = row[columns[at].x1];
+    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
+  }
+}
+
+// Two sampled rows weighted as one, `wy` of 256 to the lower, as `twoWay` does, over [begin, end).
+void blendRows(const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy, uint32_t* to) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto weighted = [&](__m128i top, __m128i bottom) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(to + at),
+          _mm_packus_epi16(weighted(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                           weighted(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero))));
+    }
+  }
+#endif
+  for (; at < end; ++at) to[at] = twoWay(upper[at], lower[at], wy);
+}
+
+// Lays two sampled rows weighted as one, untinted, on the target's row over [begin, end): the pixels of
+// `blendRows` laid by `put`.
+template <Blend kBlend>
+void layRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy,
+             const Copy& copy) {
+  static_assert(kBlend != Blend::Replace);
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto lay = [&](__m128i top, __m128i bottom, __m128i pixel) {
+      const __m128i source = _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+      if constexpr (kBlend == Blend::Add) {
+        return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
+      } else {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight),
+                                            _mm_mullo_epi16(pixel, _mm_sub_epi16(full, weight))),
+                              8);
+      }
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+      // Where both rows are transparent, the four lay nothing.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(top, bottom), opaque), zero)) ==
+          0xFFFF)
+        continue;
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i pixel = _mm_loadu_si128(to);
+      const __m128i low =
+          lay(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), _mm_unpacklo_epi8(pixel, zero));
+      const __m128i high =
+          lay(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), _mm_unpackhi_epi8(pixel, zero));
+      __m128i laid_now = _mm_packus_epi16(low, high);
+      if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+      _mm_storeu_si128(to, _mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) put<false, kBlend>(row[at], twoWay(upper[at], lower[at], wy), copy);
+}
+
 // Lays a row of sampled pixels, tinted, on the target's: four at a time where the processor can, and
 // always to the same pixels as `put`.
 template <bool kTinted, Blend kBlend>
@@ -243,10 +384,11 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
     for (; x + 4 <= count; x += 4) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       __m128i* at = reinterpret_cast<__m128i*>(row + x);
+      // Four transparent pixels lay nothing, tinted or not.
+      const __m128i alpha = _mm_and_si128(source, opaque);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
       if constexpr (kBlend == Blend::Blend) {
-        // Four transparent pixels lay nothing, tinted or not, and four opaque ones untinted are copied.
-        const __m128i alpha = _mm_and_si128(source, opaque);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        // Four opaque ones untinted are copied.
         if (!kTinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
           _mm_storeu_si128(at, source);
           continue;
@@ -367,7 +509,10 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   }
 }
 
-// An upright copy, stretched: each column samples the same places on every row.
+// An upright copy, stretched: each column samples the same places on every row. Magnified upright, each
+// source row is sampled at the columns once, and two such rows are weighted for each target row that falls
+// between them; what is transparent in a source row is not sampled, and where both rows are transparent,
+// nothing is laid.
 template <bool kTinted, Blend kBlend>
 void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
@@ -379,40 +524,134 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const int last_y = copy.from.bottom - 1;
   thread_local std::vector<Column> columns;
   thread_local std::vector<uint16_t> wx;
-  columns.clear();
-  wx.clear();
+  columns.resize(static_cast<size_t>(std::max(0, area.right - area.left)));
+  wx.resize(columns.size() + 8);  // sampleRow reads eight at a time
+  int count = 0;
   for (int x = area.left; x < area.right; ++x) {
     const int64_t u = u_origin + x * du_dx;
     if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
     const int64_t su = u - kOne / 2;
     const auto ix = static_cast<int>(su >> kShift);
-    columns.push_back(
-        {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)});
-    wx.push_back(static_cast<uint16_t>((su >> 8) & 0xFF));
+    columns[count] = {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)};
+    wx[count] = static_cast<uint16_t>((su >> 8) & 0xFF);
+    ++count;
   }
-  if (columns.empty()) return;
-  const auto count = static_cast<int>(columns.size());
-  wx.resize(columns.size() + 8);
+  if (count == 0) return;
+  // The columns step one way, so those that sample a stretch of a source row lie side by side.
+  const Column& front = columns.front();
+  const Column& back = columns[count - 1];
+  const bool rising = back.x0 >= front.x0;
+  const int low = std::min(front.x0, back.x0);
+  const int high = std::max(front.x1, back.x1);
+
+  // A source row sampled at every column; transparent outside [begin, end).
+  struct Sampled {
+    int row;
+    int begin;
+    int end;
+    std::vector<uint32_t> words;
+  };
+  thread_local Sampled kept[2];
+  for (Sampled& each : kept) each.row = -1;
+  const auto sample = [&](Sampled& into, int source_row) {
+    const uint32_t* row = copy.source + static_cast<ptrdiff_t>(source_row) * copy.source_pitch;
+    into.row = source_row;
+    into.words.resize(static_cast<size_t>(count));
+    int begin = 0;
+    int end = count;
+    // Only what the columns sample is looked at: beyond it, a source that was tinted for this copy may
+    // hold anything.
+    if constexpr (kBlend != Blend::Replace) {
+      int first = low;
+      while (first <= high && row[first] >> 24 == 0) ++first;
+      if (first > high) {
+        end = 0;
+      } else {
+        int last = high;
+        while (row[last] >> 24 == 0) --last;
+        const Column* all = columns.data();
+        const auto before = [&](const Column& column) {
+          return rising ? column.x1 < first : column.x0 > last;
+        };
+        const auto within = [&](const Column& column) {
+          return rising ? column.x0 <= last : column.x1 >= first;
+        };
+        begin = static_cast<int>(std::partition_point(all, all + count, before) - all);
+        end = static_cast<int>(std::partition_point(all + begin, all + count, within) - all);
+      }
+    }
+    into.begin = begin;
+    into.end = std::max(begin, end);
+    std::fill(into.words.begin(), into.words.begin() + into.begin, 0);
+    std::fill(into.words.begin() + into.end, into.words.end(), 0);
+    sampleColumns<kBlend != Blend::Replace>(row, columns.data(), wx.data(), into.begin, into.end,
+                                            into.words.data());
+  };
+  const auto find = [&](int source_row) -> Sampled* {
+    for (Sampled& each : kept) {
+      if (each.row == source_row) return &each;
+    }
+    return nullptr;
+  };
+  const auto other = [&](const Sampled* one) { return one == &kept[0] ? &kept[1] : &kept[0]; };
+
   thread_local std::vector<uint32_t> sampled;
-  sampled.resize(columns.size());
+  sampled.resize(static_cast<size_t>(count));
+  const auto lay = [&](uint32_t* row, const uint32_t* from, int begin, int end) {
+    if constexpr (kBlend == Blend::Replace) {
+      for (int at = begin; at < end; ++at) put<kTinted, kBlend>(row[at], from[at], copy);
+    } else {
+      laySpan<kTinted, kBlend>(row + begin, from + begin, end - begin, copy);
+    }
+  };
+  // A copy magnified upright samples each source row for more than one target row.
+  const bool magnified = dv_dy < kOne;
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t v = v_origin + y * dv_dy;
     if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
     const int64_t sv = v - kOne / 2;
     const auto iy = static_cast<int>(sv >> kShift);
     const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
-    const uint32_t* upper =
-        copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
-    const uint32_t* lower =
-        copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
-    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
-    // The columns are side by side, so the row is sampled first and then laid in one go.
-    sampleRow(upper, lower, columns.data(), wx.data(), count, wy, sampled.data());
-    if constexpr (kBlend == Blend::Replace) {
-      for (int at = 0; at < count; ++at) put<kTinted, kBlend>(row[columns[at].x], sampled[at], copy);
-    } else {
-      laySpan<kTinted, kBlend>(row + columns.front().x, sampled.data(), count, copy);
+    const int upper_row = std::clamp(iy, copy.from.top, last_y);
+    const int lower_row = std::clamp(iy + 1, copy.from.top, last_y);
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x;
+    if (!magnified) {
+      // Each target row samples source rows of its own.
+      sampleRow(copy.source + static_cast<ptrdiff_t>(upper_row) * copy.source_pitch,
+                copy.source + static_cast<ptrdiff_t>(lower_row) * copy.source_pitch, columns.data(),
+                wx.data(), count, wy, sampled.data());
+      lay(row, sampled.data(), 0, count);
+      continue;
     }
+    Sampled* upper = find(upper_row);
+    if (!upper) {
+      upper = other(find(lower_row));
+      sample(*upper, upper_row);
+    }
+    Sampled* lower = find(lower_row);
+    if (!lower) {
+      lower = other(upper);
+      sample(*lower, lower_row);
+    }
+    // Weighted wholly to the upper row, a pixel is the upper row's.
+    const bool alone = wy == 0 || upper == lower;
+    int begin = upper->begin;
+    int end = upper->end;
+    if (!alone && lower->begin < lower->end) {
+      begin = begin < end ? std::min(begin, lower->begin) : lower->begin;
+      end = std::max(end, lower->end);
+    }
+    if (begin >= end) continue;
+    const uint32_t* from = upper->words.data();
+    if (!alone) {
+      if constexpr (!kTinted && kBlend != Blend::Replace) {
+        layRows<kBlend>(row, upper->words.data(), lower->words.data(), begin, end, wy, copy);
+        continue;
+      }
+      blendRows(upper->words.data(), lower->words.data(), begin, end, wy, sampled.data());
+      from = sampled.data();
+    }
+    lay(row, from, begin, end);
   }
 }
 
