@@ -202,15 +202,15 @@ TEST_F(Blit, ACopyComesOutTheSameHoweverItIsClipped) {
 }
 
 // Magnified upright, a pixel is what its place holds between the four nearest source pixels, give or take
-// rounding: laid whole, added, and over rows and columns that are transparent (and black, since what colour
-// a transparent pixel has is not drawn).
+// rounding: laid whole, or added (what lies between is then each colour times its opacity), and over rows
+// and columns that are transparent (and black, since what colour a transparent pixel has is not drawn).
 TEST_F(Blit, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
   for (uint32_t& pixel : source) {
     if (pixel >> 24 == 0) pixel = 0;
   }
   const auto channel = [](uint32_t pixel, int shift) { return static_cast<double>((pixel >> shift) & 0xFF); };
   // Where the source holds the place, bilinearly, with the source's edges held.
-  const auto expected = [&](const Mapping& m, int x, int y) {
+  const auto expected = [&](const Mapping& m, int x, int y, bool premultiplied) {
     const double u = std::clamp(m.u0 + (x + 0.5) * m.du_dx - 0.5, 0.0, kSource - 1.0);
     const double v = std::clamp(m.v0 + (y + 0.5) * m.dv_dy - 0.5, 0.0, kSource - 1.0);
     const int x0 = std::min(static_cast<int>(u), kSource - 2);
@@ -219,7 +219,10 @@ TEST_F(Blit, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
     const double fy = v - y0;
     std::array<double, 4> lanes{};
     for (int lane = 0; lane < 4; ++lane) {
-      const auto at = [&](int sx, int sy) { return channel(source[sy * kSource + sx], lane * 8); };
+      const auto at = [&](int sx, int sy) {
+        const uint32_t pixel = source[sy * kSource + sx];
+        return channel(pixel, lane * 8) * (premultiplied ? channel(pixel, 24) / 255 : 1);
+      };
       lanes[lane] = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
                     (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
     }
@@ -238,11 +241,10 @@ TEST_F(Blit, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
             .blend = blend});
       for (int y = 0; y < kTarget; ++y) {
         for (int x = 0; x < kTarget; ++x) {
-          const std::array<double, 4> lanes = expected(magnified, x, y);
+          const std::array<double, 4> lanes = expected(magnified, x, y, blend == Blend::Add);
           const uint32_t pixel = black[static_cast<size_t>(y) * kTarget + x];
           for (int lane = 0; lane < 3; ++lane) {
-            const double want = blend == Blend::Add ? lanes[lane] * lanes[3] / 255 : lanes[lane];
-            ASSERT_NEAR(channel(pixel, lane * 8), want, blend == Blend::Add ? 4 : 2)
+            ASSERT_NEAR(channel(pixel, lane * 8), lanes[lane], blend == Blend::Add ? 3 : 2)
                 << (blend == Blend::Add ? "added" : "laid whole") << (on ? ", vectors" : ", portable")
                 << ", lane " << lane << " at " << x << "," << y;
           }

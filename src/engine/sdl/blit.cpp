@@ -214,12 +214,21 @@ inline uint32_t twoWay(uint32_t p0, uint32_t p1, uint32_t w) {
   return rb | ag;
 }
 
-// Samples one source row of an upright stretched copy at the columns [begin, end), as `twoWay` does; and
-// if `kClear`, a column between two transparent pixels is transparent black, so that it is the same whether
-// it was sampled or passed over as lying where the row is transparent.
-template <bool kClear>
-void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, int begin, int end,
-                   uint32_t* to) {
+// Each colour of a pixel times its opacity, as `laid` adds it; the opacity is dropped.
+inline uint32_t premultiplied(uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  const uint32_t weight = a + (a >> 7);
+  return (((pixel & 0xFF00FF) * weight >> 8) & 0xFF00FF) | (((pixel & 0xFF00) * weight >> 8) & 0xFF00);
+}
+
+// Samples one source row of an upright stretched copy at the columns [begin, end), as `twoWay` does, each
+// column's weights spread over the lanes of its two pixels in `spread`. If `kClear`, a column between two
+// transparent pixels is transparent black, so that it is the same whether it was sampled or passed over as
+// lying where the row is transparent; if `kPremultiplied`, the pixels are `premultiplied` first, which
+// makes transparent ones black too.
+template <bool kClear, bool kPremultiplied>
+void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, const uint64_t* spread,
+                   int begin, int end, uint32_t* to) {
   int at = begin;
 #if defined(__SSE2__)
   if (vectors) {
@@ -236,10 +245,13 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
     };
     // Each over four lanes, times their weights.
     const auto weighted = [&](__m128i pixels, int which) {
-      const __m128i both =
-          _mm_cvtsi32_si128(static_cast<int>((256U - wx[which]) | uint32_t{wx[which]} << 16));
-      const __m128i doubled = _mm_unpacklo_epi16(both, both);
-      return _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(doubled, doubled));
+      __m128i lanes = _mm_unpacklo_epi8(pixels, zero);
+      if constexpr (kPremultiplied) {
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        lanes = _mm_srli_epi16(_mm_mullo_epi16(lanes, _mm_add_epi16(a, _mm_srli_epi16(a, 7))), 8);
+      }
+      return _mm_mullo_epi16(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2 * which)));
     };
     for (; at + 2 <= end; at += 2) {
       const __m128i one = pair(at);
@@ -250,7 +262,9 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
           _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), half);
       const __m128i both = _mm_srli_epi16(sum, 8);
       __m128i two = _mm_packus_epi16(both, both);
-      if constexpr (kClear) {
+      if constexpr (kPremultiplied) {
+        two = _mm_andnot_si128(opaque, two);
+      } else if constexpr (kClear) {
         // The four pixels' transparency, and then each column's: that of its left and its right pixel.
         const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(_mm_unpacklo_epi64(one, other), opaque), zero);
         two = _mm_andnot_si128(_mm_and_si128(_mm_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
@@ -264,7 +278,11 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
   for (; at < end; ++at) {
     const uint32_t left = row[columns[at].x0];
     const uint32_t right = row[columns[at].x1];
-    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
+    if constexpr (kPremultiplied) {
+      to[at] = twoWay(premultiplied(left), premultiplied(right), wx[at]);
+    } else {
+      to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
+    }
   }
 }
 
@@ -292,6 +310,107 @@ void blendRows(const uint32_t* upper, const uint32_t* lower, int begin, int end,
   }
 #endif
   for (; at < end; ++at) to[at] = twoWay(upper[at], lower[at], wy);
+}
+
+// Adds a premultiplied row to the target's over [begin, end), or two weighted as one, `wy` of 256 to the
+// lower, as `twoWay` does.
+void addRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto weighted = [&](__m128i top, __m128i bottom) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = lower ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at)) : zero;
+      // Four black pixels add nothing.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF) continue;
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i added =
+          lower ? _mm_packus_epi16(weighted(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                                   weighted(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)))
+                : top;
+      _mm_storeu_si128(to, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(to), added), opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    const uint32_t added = lower ? twoWay(upper[at], lower[at], wy) : upper[at];
+    const uint32_t pixel = row[at];
+    const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (added & 0xFF0000));
+    const uint32_t g = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + (added & 0xFF00));
+    const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (added & 0xFF));
+    row[at] = 0xFF000000 | r | g | b;
+  }
+}
+
+// Lays one pixel, untinted, on each of the target's over [begin, end), as `put` does; or adds it
+// premultiplied.
+template <Blend kBlend, bool kPremultiplied>
+void layConstant(uint32_t* row, int begin, int end, uint32_t source, const Copy& copy) {
+  const uint32_t a = source >> 24;
+  if constexpr (kPremultiplied) {
+    if (source == 0) return;
+  } else if constexpr (kBlend == Blend::Replace) {
+    std::fill(row + begin, row + end, source);
+    return;
+  } else {
+    if (a == 0) return;
+    if (kBlend == Blend::Blend && a == 255) {
+      std::fill(row + begin, row + end, source);
+      return;
+    }
+  }
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i pixel = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+    const auto weight = static_cast<int16_t>(a + (a >> 7));
+    // What the source gives each lane, and what is kept of the target's.
+    const __m128i given =
+        kPremultiplied ? _mm_packus_epi16(pixel, pixel)
+        : kBlend == Blend::Add
+            ? _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_set1_epi16(weight)), 8), zero)
+            : _mm_mullo_epi16(pixel, _mm_set1_epi16(weight));
+    const __m128i added = _mm_unpacklo_epi64(given, given);
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
+    for (; at + 4 <= end; at += 4) {
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i target = _mm_loadu_si128(to);
+      __m128i laid_now;
+      if constexpr (kPremultiplied || kBlend == Blend::Add) {
+        laid_now = _mm_adds_epu8(target, added);
+      } else {
+        const auto lay = [&](__m128i lanes) {
+          return _mm_srli_epi16(_mm_add_epi16(given, _mm_mullo_epi16(lanes, keep)), 8);
+        };
+        laid_now =
+            _mm_packus_epi16(lay(_mm_unpacklo_epi8(target, zero)), lay(_mm_unpackhi_epi8(target, zero)));
+      }
+      _mm_storeu_si128(to, _mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    if constexpr (kPremultiplied) {
+      const uint32_t pixel = row[at];
+      const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (source & 0xFF0000));
+      const uint32_t g = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + (source & 0xFF00));
+      const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (source & 0xFF));
+      row[at] = 0xFF000000 | r | g | b;
+    } else {
+      put<false, kBlend>(row[at], source, copy);
+    }
+  }
 }
 
 // Lays two sampled rows weighted as one, untinted, on the target's row over [begin, end): the pixels of
@@ -544,11 +663,24 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const int low = std::min(front.x0, back.x0);
   const int high = std::max(front.x1, back.x1);
 
-  // A source row sampled at every column; transparent outside [begin, end).
+  // The weights of each column's two pixels, each over four lanes.
+  thread_local std::vector<uint64_t> spread;
+  if (dv_dy < kOne) {
+    spread.resize(2 * static_cast<size_t>(count));
+    for (int at = 0; at < count; ++at) {
+      spread[2 * at] = (256U - wx[at]) * 0x0001000100010001ULL;
+      spread[2 * at + 1] = wx[at] * 0x0001000100010001ULL;
+    }
+  }
+
+  // A source row sampled at every column; transparent outside [begin, end). Added untinted, the rows are
+  // kept premultiplied, since only their colours times their opacity are added.
+  constexpr bool kPremultiplied = !kTinted && kBlend == Blend::Add;
   struct Sampled {
     int row;
     int begin;
     int end;
+    bool uniform;  // all one pixel, since all that the columns sample of the source row is
     std::vector<uint32_t> words;
   };
   thread_local Sampled kept[2];
@@ -584,8 +716,18 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     into.end = std::max(begin, end);
     std::fill(into.words.begin(), into.words.begin() + into.begin, 0);
     std::fill(into.words.begin() + into.end, into.words.end(), 0);
-    sampleColumns<kBlend != Blend::Replace>(row, columns.data(), wx.data(), into.begin, into.end,
-                                            into.words.data());
+    into.uniform =
+        !kTinted && std::all_of(row + low, row + high + 1, [&](uint32_t pixel) { return pixel == row[low]; });
+    if (into.uniform && into.begin < into.end) {
+      // Each sample of one pixel is that pixel.
+      uint32_t one = 0;
+      sampleColumns<kBlend != Blend::Replace, kPremultiplied>(row, columns.data(), wx.data(), spread.data(),
+                                                              0, 1, &one);
+      std::fill(into.words.begin() + into.begin, into.words.begin() + into.end, one);
+      return;
+    }
+    sampleColumns<kBlend != Blend::Replace, kPremultiplied>(row, columns.data(), wx.data(), spread.data(),
+                                                            into.begin, into.end, into.words.data());
   };
   const auto find = [&](int source_row) -> Sampled* {
     for (Sampled& each : kept) {
@@ -642,6 +784,15 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
       end = std::max(end, lower->end);
     }
     if (begin >= end) continue;
+    // Two rows of one and the same pixel are that pixel.
+    if (!kTinted && upper->uniform && (alone || (lower->uniform && lower->words[0] == upper->words[0]))) {
+      layConstant<kBlend, kPremultiplied>(row, begin, end, upper->words[0], copy);
+      continue;
+    }
+    if constexpr (kPremultiplied) {
+      addRows(row, upper->words.data(), alone ? nullptr : lower->words.data(), begin, end, wy);
+      continue;
+    }
     const uint32_t* from = upper->words.data();
     if (!alone) {
       if constexpr (!kTinted && kBlend != Blend::Replace) {
