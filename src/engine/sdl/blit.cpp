@@ -221,12 +221,35 @@ inline uint32_t premultiplied(uint32_t pixel) {
   return (((pixel & 0xFF00FF) * weight >> 8) & 0xFF00FF) | (((pixel & 0xFF00) * weight >> 8) & 0xFF00);
 }
 
+// Each pixel of a row `premultiplied`, over [begin, end).
+void premultiplyRow(const uint32_t* from, uint32_t* to, int begin, int end) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(0xFFFFFF);
+    const auto times = [](__m128i lanes) {
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      return _mm_srli_epi16(_mm_mullo_epi16(lanes, _mm_add_epi16(a, _mm_srli_epi16(a, 7))), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                       _mm_and_si128(_mm_packus_epi16(times(_mm_unpacklo_epi8(pixels, zero)),
+                                                      times(_mm_unpackhi_epi8(pixels, zero))),
+                                     colours));
+    }
+  }
+#endif
+  for (; at < end; ++at) to[at] = premultiplied(from[at]);
+}
+
 // Samples one source row of an upright stretched copy at the columns [begin, end), as `twoWay` does, each
 // column's weights spread over the lanes of its two pixels in `spread`. If `kClear`, a column between two
 // transparent pixels is transparent black, so that it is the same whether it was sampled or passed over as
-// lying where the row is transparent; if `kPremultiplied`, the pixels are `premultiplied` first, which
-// makes transparent ones black too.
-template <bool kClear, bool kPremultiplied>
+// lying where the row is transparent.
+template <bool kClear>
 void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, const uint64_t* spread,
                    int begin, int end, uint32_t* to) {
   int at = begin;
@@ -245,13 +268,8 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
     };
     // Each over four lanes, times their weights.
     const auto weighted = [&](__m128i pixels, int which) {
-      __m128i lanes = _mm_unpacklo_epi8(pixels, zero);
-      if constexpr (kPremultiplied) {
-        const __m128i a =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        lanes = _mm_srli_epi16(_mm_mullo_epi16(lanes, _mm_add_epi16(a, _mm_srli_epi16(a, 7))), 8);
-      }
-      return _mm_mullo_epi16(lanes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2 * which)));
+      return _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2 * which)));
     };
     for (; at + 2 <= end; at += 2) {
       const __m128i one = pair(at);
@@ -262,9 +280,7 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
           _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), half);
       const __m128i both = _mm_srli_epi16(sum, 8);
       __m128i two = _mm_packus_epi16(both, both);
-      if constexpr (kPremultiplied) {
-        two = _mm_andnot_si128(opaque, two);
-      } else if constexpr (kClear) {
+      if constexpr (kClear) {
         // The four pixels' transparency, and then each column's: that of its left and its right pixel.
         const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(_mm_unpacklo_epi64(one, other), opaque), zero);
         two = _mm_andnot_si128(_mm_and_si128(_mm_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
@@ -278,11 +294,7 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
   for (; at < end; ++at) {
     const uint32_t left = row[columns[at].x0];
     const uint32_t right = row[columns[at].x1];
-    if constexpr (kPremultiplied) {
-      to[at] = twoWay(premultiplied(left), premultiplied(right), wx[at]);
-    } else {
-      to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
-    }
+    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
   }
 }
 
@@ -676,6 +688,8 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   // A source row sampled at every column; transparent outside [begin, end). Added untinted, the rows are
   // kept premultiplied, since only their colours times their opacity are added.
   constexpr bool kPremultiplied = !kTinted && kBlend == Blend::Add;
+  // Premultiplied, what is transparent is black already.
+  constexpr bool kClear = kBlend != Blend::Replace && !kPremultiplied;
   struct Sampled {
     int row;
     int begin;
@@ -685,22 +699,29 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   };
   thread_local Sampled kept[2];
   for (Sampled& each : kept) each.row = -1;
+  thread_local std::vector<uint32_t> premultiplied_row;
   const auto sample = [&](Sampled& into, int source_row) {
     const uint32_t* row = copy.source + static_cast<ptrdiff_t>(source_row) * copy.source_pitch;
+    if constexpr (kPremultiplied) {
+      premultiplied_row.resize(static_cast<size_t>(high) + 1);
+      premultiplyRow(row, premultiplied_row.data(), low, high + 1);
+      row = premultiplied_row.data();
+    }
     into.row = source_row;
     into.words.resize(static_cast<size_t>(count));
     int begin = 0;
     int end = count;
     // Only what the columns sample is looked at: beyond it, a source that was tinted for this copy may
-    // hold anything.
+    // hold anything. Premultiplied, a pixel too faint to add anything is passed over as well.
+    const auto empty = [&](uint32_t pixel) { return kPremultiplied ? pixel == 0 : pixel >> 24 == 0; };
     if constexpr (kBlend != Blend::Replace) {
       int first = low;
-      while (first <= high && row[first] >> 24 == 0) ++first;
+      while (first <= high && empty(row[first])) ++first;
       if (first > high) {
         end = 0;
       } else {
         int last = high;
-        while (row[last] >> 24 == 0) --last;
+        while (empty(row[last])) --last;
         const Column* all = columns.data();
         const auto before = [&](const Column& column) {
           return rising ? column.x1 < first : column.x0 > last;
@@ -721,13 +742,12 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     if (into.uniform && into.begin < into.end) {
       // Each sample of one pixel is that pixel.
       uint32_t one = 0;
-      sampleColumns<kBlend != Blend::Replace, kPremultiplied>(row, columns.data(), wx.data(), spread.data(),
-                                                              0, 1, &one);
+      sampleColumns<kClear>(row, columns.data(), wx.data(), spread.data(), 0, 1, &one);
       std::fill(into.words.begin() + into.begin, into.words.begin() + into.end, one);
       return;
     }
-    sampleColumns<kBlend != Blend::Replace, kPremultiplied>(row, columns.data(), wx.data(), spread.data(),
-                                                            into.begin, into.end, into.words.data());
+    sampleColumns<kClear>(row, columns.data(), wx.data(), spread.data(), into.begin, into.end,
+                          into.words.data());
   };
   const auto find = [&](int source_row) -> Sampled* {
     for (Sampled& each : kept) {
@@ -883,6 +903,13 @@ void shiftTinted(Pixels target, const PixelBox& area, const Copy& copy, int dx, 
 
 void blit(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
+  // Tinted wholly transparent, or too faint or too dark to add anything even where the source is white and
+  // opaque, a copy lays nothing.
+  const uint32_t weight = copy.alpha + (copy.alpha >> 7U);
+  if (copy.blend != Blend::Replace && copy.alpha == 0) return;
+  if (copy.blend == Blend::Add &&
+      (copy.color.r * weight >> 8 | copy.color.g * weight >> 8 | copy.color.b * weight >> 8) == 0)
+    return;
   if (!copy.smooth && m.du_dx == 1 && m.dv_dy == 1 && m.du_dy == 0 && m.dv_dx == 0 &&
       m.u0 == std::floor(m.u0) && m.v0 == std::floor(m.v0)) {
     const auto dx = static_cast<int>(m.u0);
