@@ -178,6 +178,31 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
       return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
                            _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
     };
+    // A column samples one pixel twice only at an edge of the source, and so only at the ends.
+    for (; at < count && columns[at].x1 != columns[at].x0 + 1; ++at) {
+      const Column& column = columns[at];
+      to[at] = fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], wx[at], wy);
+    }
+    int inner_end = count;
+    while (inner_end > at && columns[inner_end - 1].x1 != columns[inner_end - 1].x0 + 1) --inner_end;
+    const auto adjacent = [&](int which) {
+      const Column& column = columns[which];
+      const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + which));
+      const __m128i doubled = _mm_unpacklo_epi16(w, w);
+      const __m128i top =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + column.x0)), zero);
+      const __m128i bottom =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + column.x0)), zero);
+      return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                           _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+    };
+    for (; at + 2 <= inner_end; at += 2) {
+      const __m128i first = adjacent(at);
+      const __m128i second = adjacent(at + 1);
+      const __m128i both = _mm_srli_epi16(
+          _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(both, both));
+    }
     for (; at + 2 <= count; at += 2) {
       const __m128i first = sums(at);
       const __m128i second = sums(at + 1);
@@ -252,26 +277,31 @@ void premultiplyRow(const uint32_t* from, uint32_t* to, int begin, int end) {
 template <bool kClear>
 void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, const uint64_t* spread,
                    int begin, int end, uint32_t* to) {
+  const auto single = [&](int at) {
+    const uint32_t left = row[columns[at].x0];
+    const uint32_t right = row[columns[at].x1];
+    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
+  };
   int at = begin;
 #if defined(__SSE2__)
   if (vectors) {
+    // A column samples one pixel twice only at an edge of the source, and so only at the ends.
+    while (at < end && columns[at].x1 != columns[at].x0 + 1) single(at++);
+    int inner_end = end;
+    while (inner_end > at && columns[inner_end - 1].x1 != columns[inner_end - 1].x0 + 1) --inner_end;
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
-    // A column's two pixels.
+    // A column's two pixels, side by side.
     const auto pair = [&](int which) {
-      const Column& column = columns[which];
-      return column.x1 == column.x0 + 1
-                 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column.x0))
-                 : _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[column.x0])),
-                                      _mm_cvtsi32_si128(static_cast<int>(row[column.x1])));
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[which].x0));
     };
     // Each over four lanes, times their weights.
     const auto weighted = [&](__m128i pixels, int which) {
       return _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero),
                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2 * which)));
     };
-    for (; at + 2 <= end; at += 2) {
+    for (; at + 2 <= inner_end; at += 2) {
       const __m128i one = pair(at);
       const __m128i other = pair(at + 1);
       const __m128i first = weighted(one, at);
@@ -291,11 +321,7 @@ void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* w
     }
   }
 #endif
-  for (; at < end; ++at) {
-    const uint32_t left = row[columns[at].x0];
-    const uint32_t right = row[columns[at].x1];
-    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
-  }
+  for (; at < end; ++at) single(at);
 }
 
 // Two sampled rows weighted as one, `wy` of 256 to the lower, as `twoWay` does, over [begin, end).
