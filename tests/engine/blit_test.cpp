@@ -137,25 +137,29 @@ class Blit : public testing::Test {
       {0, 0, kTarget, kTarget}, {3, 5, 66, 70}, {10, 1, 13, 90}, {2, 2, 9, 88}};
 };
 
-// The rows laid and sampled four lanes at a time must come out as those made pixel by pixel, whatever the
-// opacity of the source, its tint, how it is laid and where a row ends.
+// The rows laid and sampled four lanes at a time, or eight, must come out as those made pixel by pixel,
+// whatever the opacity of the source, its tint, how it is laid and where a row ends.
 TEST_F(Blit, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
   for (const Case& each : cases) {
     for (const PixelBox& area : areas) {
       const Copy copy = copyOf(each);
-      std::vector<uint32_t> vectored = target;
       std::vector<uint32_t> portable = target;
-      useVectors(true);
-      blit({vectored.data(), kTarget}, area, copy);
       useVectors(false);
       blit({portable.data(), kTarget}, area, copy);
       useVectors(true);
-      if (area == areas.front()) {
-        ASSERT_NE(vectored, target) << each.name;
-      }
-      for (size_t at = 0; at < target.size(); ++at) {
-        ASSERT_EQ(vectored[at], portable[at]) << each.name << ", area from " << area.left << "," << area.top
-                                              << ", at " << at % kTarget << "," << at / kTarget;
+      for (const bool wide : {true, false}) {
+        std::vector<uint32_t> vectored = target;
+        useWideVectors(wide);
+        blit({vectored.data(), kTarget}, area, copy);
+        useWideVectors(true);
+        if (area == areas.front()) {
+          ASSERT_NE(vectored, target) << each.name;
+        }
+        for (size_t at = 0; at < target.size(); ++at) {
+          ASSERT_EQ(vectored[at], portable[at])
+              << each.name << (wide ? ", wide" : "") << ", area from " << area.left << "," << area.top
+              << ", at " << at % kTarget << "," << at / kTarget;
+        }
       }
     }
   }

@@ -6,12 +6,14 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine::sdl {
 namespace {
 
 bool vectors = true;
+bool wide_vectors = true;
 
 constexpr int kShift = 16;
 constexpr int64_t kOne = int64_t{1} << kShift;
@@ -352,9 +354,48 @@ void blendRows(const uint32_t* upper, const uint32_t* lower, int begin, int end,
 
 // Adds a premultiplied row to the target's over [begin, end), or two weighted as one, `wy` of 256 to the
 // lower, as `twoWay` does.
+#if defined(__SSE2__)
+// `addRows` eight pixels at a time, where the processor has wider vectors (AVX2); up to where fewer than
+// eight are left, which it returns.
+[[gnu::target("avx2")]] int addRowsWide(uint32_t* row, const uint32_t* upper, const uint32_t* lower,
+                                        int begin, int end, uint32_t wy) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
+  const __m256i above = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
+  int at = begin;
+  for (; at + 8 <= end; at += 8) {
+    const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + at));
+    const __m256i bottom = lower ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + at)) : zero;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(top, bottom), zero)) == -1) continue;
+    auto* to = reinterpret_cast<__m256i*>(row + at);
+    const __m256i added =
+        lower ? _mm256_packus_epi16(
+                    _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(top, zero), above),
+                                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(bottom, zero), below)),
+                            half),
+                        8),
+                    _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(top, zero), above),
+                                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bottom, zero), below)),
+                            half),
+                        8))
+              : top;
+    _mm256_storeu_si256(to, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), added), opaque));
+  }
+  return at;
+}
+#endif
+
 void addRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy) {
   int at = begin;
 #if defined(__SSE2__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (vectors && wide_vectors && wide) at = addRowsWide(row, upper, lower, begin, end, wy);
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
@@ -996,6 +1037,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
 }
 
 void useVectors(bool on) { vectors = on; }
+
+void useWideVectors(bool on) { wide_vectors = on; }
 
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
