@@ -244,11 +244,17 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       __m128i* at = reinterpret_cast<__m128i*>(row + x);
       if constexpr (kBlend == Blend::Blend) {
-        // Four transparent pixels lay nothing, tinted or not, and four opaque ones untinted are copied.
+        // Four transparent pixels lay nothing, tinted or not, and four opaque ones are copied, tinted if
+        // the tint leaves them opaque.
         const __m128i alpha = _mm_and_si128(source, opaque);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-        if (!kTinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
-          _mm_storeu_si128(at, source);
+        if ((!kTinted || copy.alpha == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+          if constexpr (kTinted) {
+            _mm_storeu_si128(at, _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)),
+                                                  tinted(_mm_unpackhi_epi8(source, zero))));
+          } else {
+            _mm_storeu_si128(at, source);
+          }
           continue;
         }
       }
@@ -343,11 +349,11 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
           _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch)), zero);
       return _mm_add_epi16(_mm_mullo_epi16(top, upper_weights), _mm_mullo_epi16(bottom, lower_weights));
     };
+    const auto tinted = [&](__m128i lanes) {
+      const __m128i product = _mm_mullo_epi16(lanes, tint);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
     const auto lay = [&](__m128i sample, __m128i pixel) {
-      if constexpr (kTinted) {
-        const __m128i product = _mm_mullo_epi16(sample, tint);
-        sample = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-      }
       const __m128i a =
           _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
       const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
@@ -394,12 +400,16 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
       const __m128i s1 = summed(at1, _mm_unpackhi_epi16(quads01, quads01));
       const __m128i s2 = summed(at2, _mm_unpacklo_epi16(quads23, quads23));
       const __m128i s3 = summed(at3, _mm_unpackhi_epi16(quads23, quads23));
-      const __m128i sample01 =
+      __m128i sample01 =
           _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s0, s1), _mm_unpackhi_epi64(s0, s1)), 8);
-      const __m128i sample23 =
+      __m128i sample23 =
           _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s2, s3), _mm_unpackhi_epi64(s2, s3)), 8);
+      if constexpr (kTinted) {
+        sample01 = tinted(sample01);
+        sample23 = tinted(sample23);
+      }
       __m128i* target = reinterpret_cast<__m128i*>(row + x);
-      if constexpr (!kTinted && kBlend == Blend::Blend) {
+      if constexpr (kBlend == Blend::Blend) {
         // Four opaque samples are copied.
         const __m128i samples = _mm_packus_epi16(sample01, sample23);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(samples, opaque), opaque)) == 0xFFFF) {
