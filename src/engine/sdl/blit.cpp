@@ -321,7 +321,7 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
   constexpr int64_t kFits = int64_t{1} << 28;
   constexpr int kLargest = 32768;
   if (vectors && end - begin >= 4 && std::abs(du) < kFits && std::abs(dv) < kFits &&
-      copy.from.right < kLargest && copy.from.bottom < kLargest) {
+      copy.from.right < kLargest && copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i whole = _mm_set1_epi16(256);
@@ -335,6 +335,7 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
     const __m128i steps_v = _mm_setr_epi32(0, e32, 2 * e32, 3 * e32);
     const uint32_t* source = copy.source;
     const ptrdiff_t pitch = copy.source_pitch;
+    const __m128i pitch16 = _mm_set1_epi32(copy.source_pitch);
     // The four weights of a pixel spread over the lanes of its upper and its lower pair.
     const auto spread = [](__m128i quad, __m128i& upper, __m128i& lower) {
       upper = _mm_unpacklo_epi32(quad, quad);
@@ -369,14 +370,13 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
       const int64_t offset = x - begin;
       const __m128i su = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(u + offset * du)), steps_u);
       const __m128i sv = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(v + offset * dv)), steps_v);
-      alignas(16) int32_t ix[4];
-      alignas(16) int32_t iy[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm_srai_epi32(su, kShift));
-      _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm_srai_epi32(sv, kShift));
-      const uint32_t* at0 = source + iy[0] * pitch + ix[0];
-      const uint32_t* at1 = source + iy[1] * pitch + ix[1];
-      const uint32_t* at2 = source + iy[2] * pitch + ix[2];
-      const uint32_t* at3 = source + iy[3] * pitch + ix[3];
+      // Each sample's place in the source: its row, below 32768, times the pitch in 16 bits, and its column.
+      const __m128i places =
+          _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(sv, kShift), pitch16), _mm_srai_epi32(su, kShift));
+      const uint32_t* at0 = source + _mm_cvtsi128_si32(places);
+      const uint32_t* at1 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(1, 1, 1, 1)));
+      const uint32_t* at2 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(2, 2, 2, 2)));
+      const uint32_t* at3 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(3, 3, 3, 3)));
       // Sixteen transparent pixels make four transparent samples, which lay nothing.
       const auto pairs = [&](const uint32_t* at) {
         return _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),

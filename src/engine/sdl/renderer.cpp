@@ -151,6 +151,7 @@ class SdlRenderer final : public Renderer {
     SDL_SetRenderTarget(native(), nullptr);
     SDL_GetRendererOutputSize(native(), &output_.x, &output_.y);
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
+    seen_known_ = false;
     const bool resized = before.x != output_.x || before.y != output_.y;
     drawTo(nullptr);
     if (!resized) return false;
@@ -257,7 +258,7 @@ class SdlRenderer final : public Renderer {
 
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                       const Transform& transform, const Paint& paint, const Rect& clip) const override {
-    const SDL_Rect seen = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
+    const SDL_Rect seen = seenThrough(clip);
     if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
@@ -389,6 +390,16 @@ class SdlRenderer final : public Renderer {
     blit(surfacePixels(), area, copy);
   }
 
+  // The pixels that a clip lets through. Calls in a row mostly share their clip, so the last is kept.
+  SDL_Rect seenThrough(const Rect& clip) const {
+    if (!seen_known_ || clip != seen_clip_) {
+      seen_clip_ = clip;
+      seen_ = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
+      seen_known_ = true;
+    }
+    return seen_;
+  }
+
   // On a picture in memory, the engine draws for itself, but on captures SDL does.
   bool drawsItself() const { return drawing_on_target_; }
   Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
@@ -464,6 +475,9 @@ class SdlRenderer final : public Renderer {
   SDL_Rect clip_pixels_{};
   bool clipped_away_ = false;
   bool drawing_on_target_ = true;  // not on a capture
+  mutable Rect seen_clip_;
+  mutable SDL_Rect seen_{};
+  mutable bool seen_known_ = false;
 };
 
 }  // namespace
