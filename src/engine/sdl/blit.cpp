@@ -306,6 +306,8 @@ inline void putAround(uint32_t& pixel, int64_t u, int64_t v, const Copy& copy) {
       copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
   const uint32_t* lower =
       copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+  // Four transparent pixels lay nothing.
+  if (kBlend != Blend::Replace && (upper[x0] | upper[x1] | lower[x0] | lower[x1]) >> 24 == 0) return;
   put<kTinted, kBlend>(pixel, fourWayAt(upper, lower, x0, x1, wx, wy), copy);
 }
 
@@ -320,8 +322,8 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
 #if defined(__SSE2__)
   constexpr int64_t kFits = int64_t{1} << 28;
   constexpr int kLargest = 32768;
-  if (vectors && end - begin >= 4 && std::abs(du) < kFits && std::abs(dv) < kFits &&
-      copy.from.right < kLargest && copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
+  if (vectors && std::abs(du) < kFits && std::abs(dv) < kFits && copy.from.right < kLargest &&
+      copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     const __m128i whole = _mm_set1_epi16(256);
@@ -366,10 +368,20 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
                               8);
       }
     };
-    for (; x + 4 <= end; x += 4) {
+    // The last few of a row are taken as four, the last of them repeated, and only they are laid.
+    for (; x < end; x += 4) {
       const int64_t offset = x - begin;
-      const __m128i su = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(u + offset * du)), steps_u);
-      const __m128i sv = _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(v + offset * dv)), steps_v);
+      const int count = std::min(4, end - x);
+      __m128i su = _mm_set1_epi32(static_cast<int32_t>(u + offset * du));
+      __m128i sv = _mm_set1_epi32(static_cast<int32_t>(v + offset * dv));
+      if (count == 4) {
+        su = _mm_add_epi32(su, steps_u);
+        sv = _mm_add_epi32(sv, steps_v);
+      } else {
+        const auto lane = [&](int k) { return std::min(k, count - 1); };
+        su = _mm_add_epi32(su, _mm_setr_epi32(0, lane(1) * d32, lane(2) * d32, lane(3) * d32));
+        sv = _mm_add_epi32(sv, _mm_setr_epi32(0, lane(1) * e32, lane(2) * e32, lane(3) * e32));
+      }
       // Each sample's place in the source: its row, below 32768, times the pitch in 16 bits, and its column.
       const __m128i places =
           _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(sv, kShift), pitch16), _mm_srai_epi32(su, kShift));
@@ -408,12 +420,18 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
         sample01 = tinted(sample01);
         sample23 = tinted(sample23);
       }
-      __m128i* target = reinterpret_cast<__m128i*>(row + x);
+      alignas(16) uint32_t part[4];
+      if (count < 4) std::copy_n(row + x, count, part);
+      __m128i* target = reinterpret_cast<__m128i*>(count == 4 ? row + x : part);
+      const auto store = [&](__m128i pixels) {
+        _mm_storeu_si128(target, pixels);
+        if (count < 4) std::copy_n(part, count, row + x);
+      };
       if constexpr (kBlend == Blend::Blend) {
         // Four opaque samples are copied.
         const __m128i samples = _mm_packus_epi16(sample01, sample23);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(samples, opaque), opaque)) == 0xFFFF) {
-          _mm_storeu_si128(target, samples);
+          store(samples);
           continue;
         }
       }
@@ -421,7 +439,7 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
       __m128i laid_now = _mm_packus_epi16(lay(sample01, _mm_unpacklo_epi8(pixel, zero)),
                                           lay(sample23, _mm_unpackhi_epi8(pixel, zero)));
       if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
-      _mm_storeu_si128(target, _mm_or_si128(laid_now, opaque));
+      store(_mm_or_si128(laid_now, opaque));
     }
   }
 #endif
@@ -430,11 +448,13 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
     const int64_t su = u + offset * du;
     const int64_t sv = v + offset * dv;
     const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(sv >> kShift) * copy.source_pitch;
+    const uint32_t* lower = upper + copy.source_pitch;
     const auto ix = static_cast<int>(su >> kShift);
+    if ((upper[ix] | upper[ix + 1] | lower[ix] | lower[ix + 1]) >> 24 == 0) continue;
     put<kTinted, kBlend>(
         row[x],
-        fourWay(upper[ix], upper[ix + 1], upper[ix + copy.source_pitch], upper[ix + 1 + copy.source_pitch],
-                static_cast<uint32_t>((su >> 8) & 0xFF), static_cast<uint32_t>((sv >> 8) & 0xFF)),
+        fourWay(upper[ix], upper[ix + 1], lower[ix], lower[ix + 1], static_cast<uint32_t>((su >> 8) & 0xFF),
+                static_cast<uint32_t>((sv >> 8) & 0xFF)),
         copy);
   }
 }
@@ -476,10 +496,24 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
       // Sampled from half a pixel up and left of each centre.
       const int64_t su_row = u_row - kOne / 2;
       const int64_t sv_row = v_row - kOne / 2;
+      // Where all four pixels lie inside: within the row's bounds, and found by walking in from them where
+      // that is only a few pixels' walk, as it is unless the copy is much magnified.
+      const auto within = [&](int x) {
+        const int64_t su = su_row + x * du_dx;
+        const int64_t sv = sv_row + x * dv_dx;
+        return su >= left && su < right - kOne && sv >= top && sv < bottom - kOne;
+      };
       int inner_begin = begin;
       int inner_end = end;
-      narrow(su_row, du_dx, left, right - kOne, inner_begin, inner_end);
-      narrow(sv_row, dv_dx, top, bottom - kOne, inner_begin, inner_end);
+      constexpr int kWalk = 4;
+      for (int steps = 0; inner_begin < inner_end && steps <= kWalk && !within(inner_begin); ++steps)
+        ++inner_begin;
+      for (int steps = 0; inner_end > inner_begin && steps <= kWalk && !within(inner_end - 1); ++steps)
+        --inner_end;
+      if (inner_begin < inner_end && (!within(inner_begin) || !within(inner_end - 1))) {
+        narrow(su_row, du_dx, left, right - kOne, inner_begin, inner_end);
+        narrow(sv_row, dv_dx, top, bottom - kOne, inner_begin, inner_end);
+      }
       if (inner_begin >= inner_end) inner_begin = inner_end = end;
       for (int x = begin; x < inner_begin; ++x) {
         putAround<kTinted, kBlend>(row[x], su_row + x * du_dx, sv_row + x * dv_dx, copy);
