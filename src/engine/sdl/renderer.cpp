@@ -56,17 +56,25 @@ bool isOpaque(const SDL_Surface& surface) {
   return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
+// The nearest whole pixel, a half rounded up. Each of a frame's calls asks this several times, so it is
+// rounded down by a conversion rather than by floor; what lies beyond any picture is held at a billion.
+int whole(float value) {
+  const float near = std::clamp(value + 0.501F, -1e9F, 1e9F);
+  const auto truncated = static_cast<int>(near);
+  return truncated - (near < static_cast<float>(truncated) ? 1 : 0);
+}
+
 // Whole pixels keep text sharp. The size is rounded by itself, so that it never changes with the position.
 SDL_Rect snapped(const Rect& rect) {
-  const auto whole = [](float value) { return static_cast<int>(std::floor(value + 0.501F)); };
   return {whole(rect.origin.x), whole(rect.origin.y), whole(rect.size.width), whole(rect.size.height)};
 }
 
 // Grown to whole pixels, so that stretched pictures that touch leave no seam.
 SDL_Rect covering(const Rect& rect) {
-  const SDL_Rect near = snapped(rect);
-  const SDL_Rect far = snapped({rect.far(), {}});
-  return {near.x, near.y, far.x - near.x, far.y - near.y};
+  const int x = whole(rect.origin.x);
+  const int y = whole(rect.origin.y);
+  const Point far = rect.far();
+  return {x, y, whole(far.x) - x, whole(far.y) - y};
 }
 
 uint8_t alphaOf(const Paint& paint) {
