@@ -148,11 +148,15 @@ struct Thing {
   engine::Node* node = nullptr;
   bool ground = false;  // a button's ground, which its caption speaks for
   bool room = false;    // one caption's room of a frame that carries several
+  bool tab = false;     // a room that is a tab of the bottom bar, all icon and caption
 };
 
 constexpr int kWide = 480;
 
 constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that carries captions
+// The bottom bar is one picture, and its rooms are its tabs.
+constexpr std::string_view kBottomBar = "Background/lb3.png";
+constexpr int kFirstTab = 16, kTabWidth = 74;
 constexpr Box kCaptionRoom{0, 0, 100, 60};
 // The fingertip stands on the point that a step accepts, which may lie within the caption of what it points
 // at; beyond the tip, the hand keeps to so small a share of the caption's lettering that every character
@@ -171,13 +175,17 @@ bool isGround(std::string_view picture) {
 void addButton(std::vector<Thing>& things, const Thing& picture) {
   const Box& box = picture.box;
   if (box.area() <= kLargest) return things.push_back(picture);
-  for (int top = box.top; top < box.bottom; top += kCaptionRoom.bottom) {
-    for (int left = box.left; left < box.right; left += kCaptionRoom.right) {
+  const bool bar = picture.name == kBottomBar;
+  const int width = bar ? kTabWidth : kCaptionRoom.right;
+  const int height = bar ? box.bottom - box.top : kCaptionRoom.bottom;
+  for (int top = box.top; top < box.bottom; top += height) {
+    for (int left = bar ? kFirstTab : box.left; left < box.right; left += width) {
       Thing room = picture;
-      room.box = {left, top, std::min(left + kCaptionRoom.right, box.right),
-                  std::min(top + kCaptionRoom.bottom, box.bottom)};
+      room.box = {std::max(left, box.left), top, std::min(left + width, box.right),
+                  std::min(top + height, box.bottom)};
       room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
       room.room = true;
+      room.tab = bar;
       things.push_back(room);
     }
   }
@@ -242,7 +250,7 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
         if (sprite->picture() == "Thing/newteach.png") {
           guide = sprite, guide_order = order;
-        } else if (sprite->picture().starts_with("Button/")) {
+        } else if (sprite->picture().starts_with("Button/") || sprite->picture() == kBottomBar) {
           addButton(things, {sprite->picture(), boxOf(rect), order, &node, isGround(sprite->picture())});
         }
       }
@@ -339,7 +347,10 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (hand && (target || thing.room) && thing.order < hand_order && !thing.ground) {
         const Cover ink = lettering(thing);
         const int covered = ink.within(by_finger, accepted, kTip);
-        if (covered * (target ? kReadable : kUntouched) > ink.count() && (target || covered > 12))
+        // Another tab of the bottom bar is so small that it must be left alone.
+        const bool tooMuch =
+            (thing.tab && !target) || covered * (target ? kReadable : kUntouched) > ink.count();
+        if (tooMuch && (target || covered > 12))
           ADD_FAILURE() << where << "the hand covers the lettering of \"" << thing.name << "\" at "
                         << thing.box << " (" << covered << " of its " << ink.count() << " points)";
       }
