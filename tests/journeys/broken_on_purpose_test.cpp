@@ -8,6 +8,7 @@
 #include "core/net/framing.h"
 #include "core/protocol/login.h"
 #include "core/protocol/registry.h"
+#include "engine/input_box.h"
 #include "journeys/monkey.h"
 #include "support/journey.h"
 
@@ -198,6 +199,9 @@ class AccountImpostor {
   int peer_ = -1;
 };
 
+// As for an account server that cannot be reached.
+constexpr std::string_view kNetworkError = "网络异常,请重试!";
+
 // A zone list whose every number and text is out of bounds somewhere.
 core::wire::Bytes wildZoneList(engine::Random& dice, int zone_port) {
   constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
@@ -224,12 +228,13 @@ core::wire::Bytes wire32(uint32_t value) {
 struct Impersonation {
   std::string_view name;
   std::function<void(AccountImpostor&, int zone_port)> conduct;
+  std::string_view ends_login = {};  // what the login then shows, no longer busy, if it gives up
 };
 
 void PrintTo(const Impersonation& each, std::ostream* out) { *out << each.name; }
 
 const Impersonation kImpersonations[] = {
-    {"HangsUpAtOnce", [](AccountImpostor& self, int) { self.hangUp(); }},
+    {"HangsUpAtOnce", [](AccountImpostor& self, int) { self.hangUp(); }, kNetworkError},
     {"SaysNothing", [](AccountImpostor&, int) {}},
     {"SendsNoiseWithoutEnd",
      [](AccountImpostor& self, int) {
@@ -301,6 +306,11 @@ TEST_P(HostileAccountServer, IsSurvivedAndTheGameCanBeLeft) {
   tap("Button/denglu.png");
   run(impostor, kSteps);
   EXPECT_GE(impostor.connections, 1);
+  if (const std::string_view ends = GetParam().ends_login; !ends.empty()) {
+    EXPECT_FALSE(game().busy());
+    EXPECT_TRUE(shows(ends));
+    EXPECT_EQ(lastTip(), ends);
+  }
   // The zone list's rows, if there is one; a zone that cannot be reached is given up on.
   engine::Random dice(monkey::announcedSeed());
   for (int taps = 0; taps < 12; ++taps) {
@@ -315,6 +325,39 @@ TEST_P(HostileAccountServer, IsSurvivedAndTheGameCanBeLeft) {
   EXPECT_TRUE(engine::director().ended() || screen() != "EnterGame" ||
               std::find(calls.begin() + host_calls, calls.end(), "ExitMyGame") != calls.end())
       << game().peek();
+}
+
+// With a typed account: the login and the registration alike give up when the server hangs up unanswered.
+TEST_F(HostileAccountServer, ThatHangsUpUnansweredEndsATypedLoginAndARegistration) {
+  AccountImpostor impostor;
+  impostor.conduct = [](AccountImpostor& self) { self.hangUp(); };
+  start({.channel = 12, .account_port = impostor.port});
+  waitUntil([&] { return screen() == "EnterGame" && shows("请登陆游戏"); });
+  const auto fill = [&](engine::Point box, std::string_view text) {
+    game().tap(box);
+    ASSERT_TRUE(engine::director().focus());
+    engine::director().focus()->setText("");
+    game().type(text);
+  };
+  const auto submit = [&] {
+    const size_t tips = game().history().tips.size();
+    game().tap({240, 515});
+    run(impostor, kSteps);
+    EXPECT_FALSE(game().busy());
+    EXPECT_EQ(game().history().tips.size(), tips + 1);
+    EXPECT_EQ(lastTip(), kNetworkError);
+  };
+
+  tap("Button/denglu.png");
+  fill({265, 288}, "xuande");
+  fill({265, 346}, "peach-garden");
+  submit();
+  EXPECT_TRUE(shows(kNetworkError));
+
+  tap("Button/denglu.png");
+  tap("Button/my_zhuce.png");
+  fill({265, 404}, "bei@shu.cn");
+  submit();
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileAccountServer, testing::ValuesIn(kImpersonations),

@@ -13,6 +13,7 @@
 #include "core/state/handover.h"
 #include "core/state/lord.h"
 #include "engine/armature.h"
+#include "engine/input_box.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "practice_server/world/lord.h"
@@ -148,11 +149,15 @@ struct Thing {
   engine::Node* node = nullptr;
   bool ground = false;  // a button's ground, which its caption speaks for
   bool room = false;    // one caption's room of a frame that carries several
+  bool tab = false;     // a room that is a tab of the bottom bar, all icon and caption
 };
 
 constexpr int kWide = 480;
 
 constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that carries captions
+// The bottom bar is one picture, and its rooms are its tabs.
+constexpr std::string_view kBottomBar = "Background/lb3.png";
+constexpr int kFirstTab = 16, kTabWidth = 74;
 constexpr Box kCaptionRoom{0, 0, 100, 60};
 // The fingertip stands on the point that a step accepts, which may lie within the caption of what it points
 // at; beyond the tip, the hand keeps to so small a share of the caption's lettering that every character
@@ -171,13 +176,17 @@ bool isGround(std::string_view picture) {
 void addButton(std::vector<Thing>& things, const Thing& picture) {
   const Box& box = picture.box;
   if (box.area() <= kLargest) return things.push_back(picture);
-  for (int top = box.top; top < box.bottom; top += kCaptionRoom.bottom) {
-    for (int left = box.left; left < box.right; left += kCaptionRoom.right) {
+  const bool bar = picture.name == kBottomBar;
+  const int width = bar ? kTabWidth : kCaptionRoom.right;
+  const int height = bar ? box.bottom - box.top : kCaptionRoom.bottom;
+  for (int top = box.top; top < box.bottom; top += height) {
+    for (int left = bar ? kFirstTab : box.left; left < box.right; left += width) {
       Thing room = picture;
-      room.box = {left, top, std::min(left + kCaptionRoom.right, box.right),
-                  std::min(top + kCaptionRoom.bottom, box.bottom)};
+      room.box = {std::max(left, box.left), top, std::min(left + width, box.right),
+                  std::min(top + height, box.bottom)};
       room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
       room.room = true;
+      room.tab = bar;
       things.push_back(room);
     }
   }
@@ -188,14 +197,55 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
   void becomeALord(int faction) {
     start({.account = "new"});
     waitFor("请进入账号所在区");
+    enterAsNewLord(faction, "卧龙");
+  }
+
+  // From the zone list.
+  void enterAsNewLord(int faction, std::string_view nickname) {
+    faction_ = faction;
     tap({240, 265});
     waitFor("AFirstName");
     waitFor("输入昵称");
     tap({63 + 117 * faction, 500});
     tap({240, 626});
-    game().type("卧龙");
+    game().type(nickname);
     tap("Button/kaiqizhengcheng.png");
     waitFor("MainView");
+  }
+
+  // On the login screen of a channel that takes a typed account: a new one, to the zone list.
+  void registerAndLogIn(std::string_view account) {
+    const auto fill = [&](Point box, std::string_view text) {
+      tap(box);
+      ASSERT_TRUE(engine::director().focus());
+      engine::director().focus()->setText("");
+      game().type(text);
+    };
+    tap("Button/denglu.png");
+    tap("Button/my_zhuce.png");
+    fill({265, 288}, account);
+    fill({265, 346}, "peach-garden");
+    fill({265, 404}, std::string(account) + "@shu.cn");
+    tap({240, 515});
+    ASSERT_EQ(lastTip(), "注册成功");
+    tap({240, 515});
+    waitFor("请进入账号所在区");
+  }
+
+  // What the whole teaching must leave with the lord of that account.
+  void expectTaught(std::string_view account, int faction, std::string_view nickname) {
+    EXPECT_EQ(last_step, 39);
+    EXPECT_EQ(screen(), "TaskView");
+    back();
+    practice::Lord& lord = server().lord(account);
+    const int32_t general = core::kTeachingGenerals[faction];
+    EXPECT_FALSE(lord.inTeaching);
+    EXPECT_EQ(state::hero[0], general);
+    EXPECT_EQ(lord.army.seats[0].equipment[0], core::kTeachingWeapon);
+    EXPECT_EQ(lord.army.unit(general).post, core::kTeachingPost);
+    EXPECT_GT(lord.army.unit(general).level, 1);
+    EXPECT_TRUE(shows(nickname));
+    EXPECT_TRUE(shows(std::to_string(lord.army.power())));
   }
 
   std::optional<Point> pointer() {
@@ -242,7 +292,7 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
         if (sprite->picture() == "Thing/newteach.png") {
           guide = sprite, guide_order = order;
-        } else if (sprite->picture().starts_with("Button/")) {
+        } else if (sprite->picture().starts_with("Button/") || sprite->picture() == kBottomBar) {
           addButton(things, {sprite->picture(), boxOf(rect), order, &node, isGround(sprite->picture())});
         }
       }
@@ -283,7 +333,7 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
     // his picture may lie over nothing.
     const Cover by_figure = by_guide.outsideBand(kWide * 6 / 10);
 
-    const std::string where = fmt::format("faction {}, step {} on {}, pointing at ({}, {}): ", GetParam(),
+    const std::string where = fmt::format("faction {}, step {} on {}, pointing at ({}, {}): ", faction_,
                                           state::newplayer_teach_step, screen(), accepted.x, accepted.y);
     const Box fingertip{static_cast<int>(accepted.x) - 6, static_cast<int>(accepted.y) - 6,
                         static_cast<int>(accepted.x) + 6, static_cast<int>(accepted.y) + 6};
@@ -339,7 +389,10 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (hand && (target || thing.room) && thing.order < hand_order && !thing.ground) {
         const Cover ink = lettering(thing);
         const int covered = ink.within(by_finger, accepted, kTip);
-        if (covered * (target ? kReadable : kUntouched) > ink.count() && (target || covered > 12))
+        // Another tab of the bottom bar is so small that it must be left alone.
+        const bool tooMuch =
+            (thing.tab && !target) || covered * (target ? kReadable : kUntouched) > ink.count();
+        if (tooMuch && (target || covered > 12))
           ADD_FAILURE() << where << "the hand covers the lettering of \"" << thing.name << "\" at "
                         << thing.box << " (" << covered << " of its " << ink.count() << " points)";
       }
@@ -360,27 +413,44 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
   }
 
   int last_step = 0;
+  int faction_ = 0;
 };
 
 TEST_P(WholeTeaching, EndsWithTheServerAgreeing) {
   becomeALord(GetParam());
   followThePointer();
-  EXPECT_EQ(last_step, 39);
-  EXPECT_EQ(screen(), "TaskView");
-
-  back();
-  practice::Lord& lord = server().lord("new");
-  const int32_t general = core::kTeachingGenerals[GetParam()];
-  EXPECT_FALSE(lord.inTeaching);
-  EXPECT_EQ(state::hero[0], general);
-  EXPECT_EQ(lord.army.seats[0].equipment[0], core::kTeachingWeapon);
-  EXPECT_EQ(lord.army.unit(general).post, core::kTeachingPost);
-  EXPECT_GT(lord.army.unit(general).level, 1);
-  EXPECT_TRUE(shows("卧龙"));
-  EXPECT_TRUE(shows(std::to_string(lord.army.power())));
+  expectTaught("new", GetParam(), "卧龙");
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeTeaching, testing::Range(0, 4));
+
+// A game that switches to another account, with a lord of its own, teaches him from the start, as a game
+// started afresh would: nothing of the first teaching stays.
+using TeachingAgain = WholeTeaching;
+
+TEST_P(TeachingAgain, AfterASwitchOfAccount) {
+  start({.channel = 12});
+  waitFor("请登陆游戏");
+  registerAndLogIn("xuande");
+  enterAsNewLord(GetParam(), "卧龙");
+  followThePointer();
+  expectTaught("xuande", GetParam(), "卧龙");
+
+  tap("Button/shezhi.png");
+  tap("Button/biangengzhanghu.png");
+  tap("Button/queding.png");
+  waitFor("请登陆游戏");
+  registerAndLogIn("yide");
+  last_step = 0;
+  const int other = (GetParam() + 2) % 4;
+  enterAsNewLord(other, "凤雏");
+  EXPECT_TRUE(state::isteach);
+  EXPECT_EQ(state::newplayer_teach_step, 0);
+  followThePointer();
+  expectTaught("yide", other, "凤雏");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeachingAgain, testing::Values(1));
 
 // The arena's first match has a lesson of its own, over the field, with the guide lower than elsewhere: his
 // words begin at the foot of the lord's own formation, and his plate rises no higher than they do.

@@ -586,9 +586,14 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
       const __m128i alpha = _mm_and_si128(source, opaque);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
       if constexpr (kBlend == Blend::Blend) {
-        // Four opaque ones untinted are copied.
-        if (!kTinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
-          _mm_storeu_si128(at, source);
+        // Four opaque ones are copied, tinted if the tint leaves them opaque.
+        if ((!kTinted || copy.alpha == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+          if constexpr (kTinted) {
+            _mm_storeu_si128(at, _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)),
+                                                  tinted(_mm_unpackhi_epi8(source, zero))));
+          } else {
+            _mm_storeu_si128(at, source);
+          }
           continue;
         }
       }
@@ -604,19 +609,197 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
   for (; x < count; ++x) put<kTinted, kBlend>(row[x], from[x], copy);
 }
 
-// Narrows [begin, end) to the x at which start + x step may lie in [low, high), give or take a pixel.
-void narrow(double start, double step, double low, double high, int& begin, int& end) {
+// a / b rounded down, for b > 0.
+constexpr int64_t floorOf(int64_t a, int64_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+
+// Narrows [begin, end) to the x at which low <= start + x step < high, exactly.
+void narrow(int64_t start, int64_t step, int64_t low, int64_t high, int& begin, int& end) {
+  int64_t first = begin;
+  int64_t last = end;
   if (step == 0) {
-    if (start < low - 1 || start > high + 1) end = begin;
-    return;
+    if (start < low || start >= high) last = first;
+  } else if (step > 0) {
+    first = std::max(first, -floorOf(start - low, step));
+    last = std::min(last, -floorOf(start - high, step));
+  } else {
+    first = std::max(first, floorOf(start - high, -step) + 1);
+    last = std::min(last, floorOf(start - low, -step) + 1);
   }
-  double first = (low - start) / step;
-  double last = (high - start) / step;
-  if (first > last) std::swap(first, last);
-  begin = std::max(begin, static_cast<int>(std::max(std::floor(first) - 1, -1e9)));
-  end = std::min(end, static_cast<int>(std::min(std::ceil(last) + 2, 1e9)));
+  begin = static_cast<int>(std::clamp<int64_t>(first, begin, end));
+  end = static_cast<int>(std::clamp<int64_t>(last, begin, end));
 }
 
+// Samples the four pixels around a place of the source and lays them as `put` does, clamping each to the
+// source's edges. `u` and `v` are of the place less half a pixel.
+template <bool kTinted, Blend kBlend>
+inline void putAround(uint32_t& pixel, int64_t u, int64_t v, const Copy& copy) {
+  const auto wx = static_cast<uint32_t>((u >> 8) & 0xFF);
+  const auto wy = static_cast<uint32_t>((v >> 8) & 0xFF);
+  const auto ix = static_cast<int>(u >> kShift);
+  const auto iy = static_cast<int>(v >> kShift);
+  const int last_x = copy.from.right - 1;
+  const int last_y = copy.from.bottom - 1;
+  const int x0 = std::clamp(ix, copy.from.left, last_x);
+  const int x1 = std::clamp(ix + 1, copy.from.left, last_x);
+  const uint32_t* upper =
+      copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
+  const uint32_t* lower =
+      copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
+  // Four transparent pixels lay nothing.
+  if (kBlend != Blend::Replace && (upper[x0] | upper[x1] | lower[x0] | lower[x1]) >> 24 == 0) return;
+  put<kTinted, kBlend>(pixel, fourWayAt(upper, lower, x0, x1, wx, wy), copy);
+}
+
+// Lays [begin, end) of a row of a turned copy, whose samples' four pixels all lie inside the source, as
+// `putAround` does; `u` and `v` are those of `begin`, less half a pixel. Four pixels at a time where the
+// processor can: their places in 32 bits, which hold a source of up to 32767 pixels a side.
+template <bool kTinted, Blend kBlend>
+void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du, int64_t dv,
+             const Copy& copy) {
+  static_assert(kBlend != Blend::Replace);
+  int x = begin;
+#if defined(__SSE2__)
+  constexpr int64_t kFits = int64_t{1} << 28;
+  constexpr int kLargest = 32768;
+  if (vectors && std::abs(du) < kFits && std::abs(dv) < kFits && copy.from.right < kLargest &&
+      copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i low_byte = _mm_set1_epi32(0xFF);
+    const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
+                                        copy.color.g, copy.color.r, copy.alpha);
+    const auto d32 = static_cast<int32_t>(du);
+    const auto e32 = static_cast<int32_t>(dv);
+    const __m128i steps_u = _mm_setr_epi32(0, d32, 2 * d32, 3 * d32);
+    const __m128i steps_v = _mm_setr_epi32(0, e32, 2 * e32, 3 * e32);
+    const uint32_t* source = copy.source;
+    const ptrdiff_t pitch = copy.source_pitch;
+    const __m128i pitch16 = _mm_set1_epi32(copy.source_pitch);
+    // The four weights of a pixel spread over the lanes of its upper and its lower pair.
+    const auto spread = [](__m128i quad, __m128i& upper, __m128i& lower) {
+      upper = _mm_unpacklo_epi32(quad, quad);
+      lower = _mm_unpackhi_epi32(quad, quad);
+    };
+    const auto summed = [&](const uint32_t* at, __m128i quad) {
+      __m128i upper_weights;
+      __m128i lower_weights;
+      spread(quad, upper_weights, lower_weights);
+      const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+      const __m128i bottom =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch)), zero);
+      return _mm_add_epi16(_mm_mullo_epi16(top, upper_weights), _mm_mullo_epi16(bottom, lower_weights));
+    };
+    const auto tinted = [&](__m128i lanes) {
+      const __m128i product = _mm_mullo_epi16(lanes, tint);
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+    };
+    const auto lay = [&](__m128i sample, __m128i pixel) {
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+      if constexpr (kBlend == Blend::Add) {
+        return _mm_srli_epi16(_mm_mullo_epi16(sample, weight), 8);
+      } else {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, weight),
+                                            _mm_mullo_epi16(pixel, _mm_sub_epi16(whole, weight))),
+                              8);
+      }
+    };
+    // The last few of a row are taken as four, the last of them repeated, and only they are laid.
+    for (; x < end; x += 4) {
+      const int64_t offset = x - begin;
+      const int count = std::min(4, end - x);
+      __m128i su = _mm_set1_epi32(static_cast<int32_t>(u + offset * du));
+      __m128i sv = _mm_set1_epi32(static_cast<int32_t>(v + offset * dv));
+      if (count == 4) {
+        su = _mm_add_epi32(su, steps_u);
+        sv = _mm_add_epi32(sv, steps_v);
+      } else {
+        const auto lane = [&](int k) { return std::min(k, count - 1); };
+        su = _mm_add_epi32(su, _mm_setr_epi32(0, lane(1) * d32, lane(2) * d32, lane(3) * d32));
+        sv = _mm_add_epi32(sv, _mm_setr_epi32(0, lane(1) * e32, lane(2) * e32, lane(3) * e32));
+      }
+      // Each sample's place in the source: its row, below 32768, times the pitch in 16 bits, and its column.
+      const __m128i places =
+          _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(sv, kShift), pitch16), _mm_srai_epi32(su, kShift));
+      const uint32_t* at0 = source + _mm_cvtsi128_si32(places);
+      const uint32_t* at1 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(1, 1, 1, 1)));
+      const uint32_t* at2 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(2, 2, 2, 2)));
+      const uint32_t* at3 = source + _mm_cvtsi128_si32(_mm_shuffle_epi32(places, _MM_SHUFFLE(3, 3, 3, 3)));
+      // Sixteen transparent pixels make four transparent samples, which lay nothing.
+      const auto pairs = [&](const uint32_t* at) {
+        return _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch)));
+      };
+      const __m128i any =
+          _mm_or_si128(_mm_or_si128(pairs(at0), pairs(at1)), _mm_or_si128(pairs(at2), pairs(at3)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, opaque), zero)) == 0xFFFF) continue;
+      // The weights as `fourWay` makes them, in the low four lanes.
+      const __m128i wx = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(su, 8), low_byte), zero);
+      const __m128i wy = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(sv, 8), low_byte), zero);
+      const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx, wy), 8);
+      const __m128i w10 = _mm_sub_epi16(wx, w11);
+      const __m128i w01 = _mm_sub_epi16(wy, w11);
+      const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(whole, wx), wy), w11);
+      const __m128i upper = _mm_unpacklo_epi16(w00, w10);
+      const __m128i lower = _mm_unpacklo_epi16(w01, w11);
+      const __m128i quads01 = _mm_unpacklo_epi32(upper, lower);
+      const __m128i quads23 = _mm_unpackhi_epi32(upper, lower);
+      const __m128i s0 = summed(at0, _mm_unpacklo_epi16(quads01, quads01));
+      const __m128i s1 = summed(at1, _mm_unpackhi_epi16(quads01, quads01));
+      const __m128i s2 = summed(at2, _mm_unpacklo_epi16(quads23, quads23));
+      const __m128i s3 = summed(at3, _mm_unpackhi_epi16(quads23, quads23));
+      __m128i sample01 =
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s0, s1), _mm_unpackhi_epi64(s0, s1)), 8);
+      __m128i sample23 =
+          _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(s2, s3), _mm_unpackhi_epi64(s2, s3)), 8);
+      if constexpr (kTinted) {
+        sample01 = tinted(sample01);
+        sample23 = tinted(sample23);
+      }
+      alignas(16) uint32_t part[4];
+      if (count < 4) std::copy_n(row + x, count, part);
+      __m128i* target = reinterpret_cast<__m128i*>(count == 4 ? row + x : part);
+      const auto store = [&](__m128i pixels) {
+        _mm_storeu_si128(target, pixels);
+        if (count < 4) std::copy_n(part, count, row + x);
+      };
+      if constexpr (kBlend == Blend::Blend) {
+        // Four opaque samples are copied.
+        const __m128i samples = _mm_packus_epi16(sample01, sample23);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(samples, opaque), opaque)) == 0xFFFF) {
+          store(samples);
+          continue;
+        }
+      }
+      const __m128i pixel = _mm_loadu_si128(target);
+      __m128i laid_now = _mm_packus_epi16(lay(sample01, _mm_unpacklo_epi8(pixel, zero)),
+                                          lay(sample23, _mm_unpackhi_epi8(pixel, zero)));
+      if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+      store(_mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; x < end; ++x) {
+    const int64_t offset = x - begin;
+    const int64_t su = u + offset * du;
+    const int64_t sv = v + offset * dv;
+    const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(sv >> kShift) * copy.source_pitch;
+    const uint32_t* lower = upper + copy.source_pitch;
+    const auto ix = static_cast<int>(su >> kShift);
+    if ((upper[ix] | upper[ix + 1] | lower[ix] | lower[ix + 1]) >> 24 == 0) continue;
+    put<kTinted, kBlend>(
+        row[x],
+        fourWay(upper[ix], upper[ix + 1], lower[ix], lower[ix + 1], static_cast<uint32_t>((su >> 8) & 0xFF),
+                static_cast<uint32_t>((sv >> 8) & 0xFF)),
+        copy);
+  }
+}
+
+// A turned or mirrored copy, or one that is only moved by a part of a pixel. Each row is narrowed to where
+// its pixels' centres fall inside the source; where a sample's four pixels all lie inside, none is clamped.
 template <bool kSmooth, bool kTinted, Blend kBlend>
 void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
@@ -630,80 +813,62 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   const int64_t right = copy.from.right * kOne;
   const int64_t top = copy.from.top * kOne;
   const int64_t bottom = copy.from.bottom * kOne;
-  const int last_x = copy.from.right - 1;
-  const int last_y = copy.from.bottom - 1;
-  // Where a sample's four pixels all lie inside the source, none is clamped.
-  const auto inner_width = static_cast<unsigned>(std::max(0, last_x - copy.from.left));
-  const auto inner_height = static_cast<unsigned>(std::max(0, last_y - copy.from.top));
-  thread_local std::vector<uint32_t> samples;
-
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t u_row = u_origin + y * du_dy;
     const int64_t v_row = v_origin + y * dv_dy;
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
     int begin = area.left;
     int end = area.right;
-    narrow(static_cast<double>(u_row) / kOne, m.du_dx, copy.from.left, copy.from.right, begin, end);
-    narrow(static_cast<double>(v_row) / kOne, m.dv_dx, copy.from.top, copy.from.bottom, begin, end);
-    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
-    int64_t u = u_row + begin * du_dx;
-    int64_t v = v_row + begin * dv_dx;
+    narrow(u_row, du_dx, left, right, begin, end);
+    narrow(v_row, dv_dx, top, bottom, begin, end);
+    // Outside the source, nothing is laid.
     if (begin >= end) continue;
-    // Outside the source, a pixel is sampled as transparent, which lays nothing.
-    uint32_t* sampled = nullptr;
-    if constexpr (kBlend != Blend::Replace) {
-      samples.resize(static_cast<size_t>(end - begin));
-      sampled = samples.data();
-    }
-    for (int x = begin; x < end; ++x, u += du_dx, v += dv_dx) {
-      if constexpr (kSmooth) {
-        const int64_t su = u - kOne / 2;
-        const int64_t sv = v - kOne / 2;
-        const auto ix = static_cast<int>(su >> kShift);
-        const auto iy = static_cast<int>(sv >> kShift);
-        if (static_cast<unsigned>(ix - copy.from.left) < inner_width &&
-            static_cast<unsigned>(iy - copy.from.top) < inner_height) {
-          const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(iy) * copy.source_pitch;
-          const uint32_t source =
-              fourWayAt(upper, upper + copy.source_pitch, ix, ix + 1, static_cast<uint32_t>((su >> 8) & 0xFF),
-                        static_cast<uint32_t>((sv >> 8) & 0xFF));
-          if constexpr (kBlend == Blend::Replace) {
-            put<kTinted, kBlend>(row[x], source, copy);
-          } else {
-            sampled[x - begin] = source;
-          }
-          continue;
-        }
+    if constexpr (!kSmooth) {
+      for (int x = begin; x < end; ++x) {
+        const int64_t u = u_row + x * du_dx;
+        const int64_t v = v_row + x * dv_dx;
+        put<kTinted, kBlend>(
+            row[x], copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)],
+            copy);
       }
-      if (u < left || u >= right || v < top || v >= bottom) {
-        if constexpr (kBlend != Blend::Replace) sampled[x - begin] = 0;
-        continue;
+    } else {
+      // Sampled from half a pixel up and left of each centre.
+      const int64_t su_row = u_row - kOne / 2;
+      const int64_t sv_row = v_row - kOne / 2;
+      // Where all four pixels lie inside: within the row's bounds, and found by walking in from them where
+      // that is only a few pixels' walk, as it is unless the copy is much magnified.
+      const auto within = [&](int x) {
+        const int64_t su = su_row + x * du_dx;
+        const int64_t sv = sv_row + x * dv_dx;
+        return su >= left && su < right - kOne && sv >= top && sv < bottom - kOne;
+      };
+      int inner_begin = begin;
+      int inner_end = end;
+      constexpr int kWalk = 4;
+      for (int steps = 0; inner_begin < inner_end && steps <= kWalk && !within(inner_begin); ++steps)
+        ++inner_begin;
+      for (int steps = 0; inner_end > inner_begin && steps <= kWalk && !within(inner_end - 1); ++steps)
+        --inner_end;
+      if (inner_begin < inner_end && (!within(inner_begin) || !within(inner_end - 1))) {
+        narrow(su_row, du_dx, left, right - kOne, inner_begin, inner_end);
+        narrow(sv_row, dv_dx, top, bottom - kOne, inner_begin, inner_end);
       }
-      uint32_t source = 0;
-      if constexpr (kSmooth) {
-        const int64_t su = u - kOne / 2;
-        const int64_t sv = v - kOne / 2;
-        const auto wx = static_cast<uint32_t>((su >> 8) & 0xFF);
-        const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
-        const auto ix = static_cast<int>(su >> kShift);
-        const auto iy = static_cast<int>(sv >> kShift);
-        const int x0 = std::clamp(ix, copy.from.left, last_x);
-        const int x1 = std::clamp(ix + 1, copy.from.left, last_x);
-        const uint32_t* upper =
-            copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
-        const uint32_t* lower =
-            copy.source +
-            static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
-        source = fourWayAt(upper, lower, x0, x1, wx, wy);
-      } else {
-        source = copy.source[static_cast<ptrdiff_t>(v >> kShift) * copy.source_pitch + (u >> kShift)];
+      if (inner_begin >= inner_end) inner_begin = inner_end = end;
+      for (int x = begin; x < inner_begin; ++x) {
+        putAround<kTinted, kBlend>(row[x], su_row + x * du_dx, sv_row + x * dv_dx, copy);
       }
       if constexpr (kBlend == Blend::Replace) {
-        put<kTinted, kBlend>(row[x], source, copy);
-      } else {
-        sampled[x - begin] = source;
+        for (int x = inner_begin; x < inner_end; ++x) {
+          putAround<kTinted, kBlend>(row[x], su_row + x * du_dx, sv_row + x * dv_dx, copy);
+        }
+      } else if (inner_begin < inner_end) {
+        turnRow<kTinted, kBlend>(row, inner_begin, inner_end, su_row + inner_begin * du_dx,
+                                 sv_row + inner_begin * dv_dx, du_dx, dv_dx, copy);
+      }
+      for (int x = inner_end; x < end; ++x) {
+        putAround<kTinted, kBlend>(row[x], su_row + x * du_dx, sv_row + x * dv_dx, copy);
       }
     }
-    if constexpr (kBlend != Blend::Replace) laySpan<kTinted, kBlend>(row + begin, sampled, end - begin, copy);
   }
 }
 

@@ -56,17 +56,25 @@ bool isOpaque(const SDL_Surface& surface) {
   return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
+// The nearest whole pixel, a half rounded up. Each of a frame's calls asks this several times, so it is
+// rounded down by a conversion rather than by floor; what lies beyond any picture is held at a billion.
+int whole(float value) {
+  const float near = std::clamp(value + 0.501F, -1e9F, 1e9F);
+  const auto truncated = static_cast<int>(near);
+  return truncated - (near < static_cast<float>(truncated) ? 1 : 0);
+}
+
 // Whole pixels keep text sharp. The size is rounded by itself, so that it never changes with the position.
 SDL_Rect snapped(const Rect& rect) {
-  const auto whole = [](float value) { return static_cast<int>(std::floor(value + 0.501F)); };
   return {whole(rect.origin.x), whole(rect.origin.y), whole(rect.size.width), whole(rect.size.height)};
 }
 
 // Grown to whole pixels, so that stretched pictures that touch leave no seam.
 SDL_Rect covering(const Rect& rect) {
-  const SDL_Rect near = snapped(rect);
-  const SDL_Rect far = snapped({rect.far(), {}});
-  return {near.x, near.y, far.x - near.x, far.y - near.y};
+  const int x = whole(rect.origin.x);
+  const int y = whole(rect.origin.y);
+  const Point far = rect.far();
+  return {x, y, whole(far.x) - x, whole(far.y) - y};
 }
 
 uint8_t alphaOf(const Paint& paint) {
@@ -151,6 +159,7 @@ class SdlRenderer final : public Renderer {
     SDL_SetRenderTarget(native(), nullptr);
     SDL_GetRendererOutputSize(native(), &output_.x, &output_.y);
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
+    seen_known_ = false;
     const bool resized = before.x != output_.x || before.y != output_.y;
     drawTo(nullptr);
     if (!resized) return false;
@@ -257,7 +266,7 @@ class SdlRenderer final : public Renderer {
 
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                       const Transform& transform, const Paint& paint, const Rect& clip) const override {
-    const SDL_Rect seen = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
+    const SDL_Rect seen = seenThrough(clip);
     if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
@@ -389,6 +398,16 @@ class SdlRenderer final : public Renderer {
     blit(surfacePixels(), area, copy);
   }
 
+  // The pixels that a clip lets through. Calls in a row mostly share their clip, so the last is kept.
+  SDL_Rect seenThrough(const Rect& clip) const {
+    if (!seen_known_ || clip != seen_clip_) {
+      seen_clip_ = clip;
+      seen_ = common(covering(to_pixels_.bounds(clip)), {0, 0, output_.x, output_.y});
+      seen_known_ = true;
+    }
+    return seen_;
+  }
+
   // On a picture in memory, the engine draws for itself, but on captures SDL does.
   bool drawsItself() const { return drawing_on_target_; }
   Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
@@ -464,6 +483,9 @@ class SdlRenderer final : public Renderer {
   SDL_Rect clip_pixels_{};
   bool clipped_away_ = false;
   bool drawing_on_target_ = true;  // not on a capture
+  mutable Rect seen_clip_;
+  mutable SDL_Rect seen_{};
+  mutable bool seen_known_ = false;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ struct Lesson {
   std::string_view pointer;
   Point pointer_at;
   Zone zone;
+  float lean = 0;  // of the hand, clockwise
 };
 
 }  // namespace screens::growth

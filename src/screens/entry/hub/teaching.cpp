@@ -14,6 +14,7 @@ struct Lesson {
   Zone zone;
   std::optional<Route> route;
   std::string_view words;
+  float lean = 0;
 };
 
 constexpr int kFirstStep = 0;
@@ -25,7 +26,8 @@ constexpr Lesson kLessons[] = {
      {356, 42},
      {.left = 310, .right = 405, .top = 710},
      Route::Conquest,
-     "主公,小将云平参见!有敌将领兵来犯,\n请主公速速率军出城,击退敌军!"},
+     "主公,小将云平参见!有敌将领兵来犯,\n请主公速速率军出城,击退敌军!",
+     /*lean=*/-50},
     {4, "1", {63, 129}, kInteriorButton, Route::Interior},
     {8, "1", {63, 129}, kInteriorButton, Route::Interior},
     {12, "1", {63, 129}, kInteriorButton, Route::Interior},
@@ -44,7 +46,7 @@ constexpr Lesson kLessons[] = {
 void MainView::showLesson() {
   const Lesson* lesson = currentLesson(kLessons);
   if (!lesson) return;
-  guide_.point(lesson->pointer, lesson->pointer_at);
+  guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
   if (!lesson->words.empty()) guide_.say(lesson->words);
 }
 

@@ -38,6 +38,7 @@ class EnterGame : public Screen {
   void onBackKey() override;
 
   void begin(Step first);
+  bool reachesAccountServer();
   void logIn(const stored::Account& account);
   void changeAccount(const request::ManageAccount& change);
   void myUpdate() override;
@@ -58,6 +59,8 @@ class EnterGame : public Screen {
   TaskId preparing_{};
 
   Step step_ = Step::Idle;
+  // Since the last answer, a connection to the account server has stood.
+  bool standsUnanswered_ = false;
   // As typed, or the channel's user id and token.
   stored::Account account_;
   reply::ZoneList zones_;

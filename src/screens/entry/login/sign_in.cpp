@@ -23,13 +23,6 @@ constexpr int kMostUidWaitTicks = 200;
 CGameSocket& accountServer() { return CGameSocket::GetSocket1(); }
 CGameSocket& zoneServer() { return CGameSocket::GetSocket2(); }
 
-// If not, it connects for the next tick.
-bool reachesAccountServer() {
-  if (accountServer().Check()) return true;
-  accountServer().Create(CGameSocket::Target::AccountServer);
-  return false;
-}
-
 // Takes one message, and drops it unless it is of this kind.
 template <class Reply>
 std::optional<Reply> receive(CGameSocket& socket) {
@@ -51,7 +44,20 @@ void ChangeScene(int page) {
 
 void EnterGame::begin(Step first) {
   step_ = first;
+  standsUnanswered_ = false;
   setBusy(true);
+}
+
+// If not, it connects for the next tick. A connection that has stood and closed before an answer is a server
+// that hangs up: trying again would wait for ever.
+bool EnterGame::reachesAccountServer() {
+  if (accountServer().Check()) return standsUnanswered_ = true;
+  if (standsUnanswered_) {
+    giveUp(kNetworkError, kNetworkError);
+    return false;
+  }
+  standsUnanswered_ = accountServer().Create(CGameSocket::Target::AccountServer);
+  return false;
 }
 
 void EnterGame::logIn(const stored::Account& account) {
@@ -91,7 +97,11 @@ void EnterGame::runStep() {
       break;
     case Step::AskZones: askZones(); break;
     case Step::AwaitZones:
-      if (const auto zones = receive<reply::ZoneList>(accountServer())) onZones(*zones);
+      if (const auto zones = receive<reply::ZoneList>(accountServer())) {
+        onZones(*zones);
+      } else if (!accountServer().Check()) {
+        giveUp(kNetworkError, kNetworkError);
+      }
       break;
     case Step::EnterZone:
       if (const auto answer = receive<reply::ZoneLogin>(zoneServer())) onZoneLogin(*answer);
@@ -100,6 +110,9 @@ void EnterGame::runStep() {
       if (const auto answer = receive<reply::ManageAccount>(accountServer())) {
         formMenu->showResult(answer->result);
         setBusy(false);
+      } else if (!accountServer().Check()) {
+        setBusy(false);
+        refuse(kNetworkError);
       }
       break;
   }
@@ -131,6 +144,7 @@ void EnterGame::askZones() {
 }
 
 void EnterGame::onZones(const reply::ZoneList& zones) {
+  standsUnanswered_ = false;
   if (zones.zoneCount <= 0) return onRefusal(zones.zoneCount);
   zones_ = zones;
   step_ = Step::EnterZone;

@@ -24,7 +24,8 @@ constexpr int kMeritLeft = 200;
 }  // namespace
 
 void BuyJobView::showLesson() {
-  if (const Lesson* lesson = currentLesson(kLessons)) guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson(kLessons))
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
 }
 
 void BuyJobView::tapLesson(Point at) {

@@ -17,7 +17,7 @@ constexpr Lesson kLessons[] = {
     {kAddItem, "4", {407, 450}, {.left = 370, .top = 310, .bottom = 380}},
     {kAccept, "1", {112, 230}, {.right = 185, .top = 540, .bottom = 610}},
     {kSend, "1", {112, 127}, {.right = 190, .top = 645, .bottom = 700}},
-    {kGoToWar, "4", {356, 42}, {.left = 310, .right = 405, .top = 710}},
+    {kGoToWar, "4", {356, 42}, {.left = 310, .right = 405, .top = 710}, /*lean=*/-50},
 };
 
 struct Recruit {
@@ -46,7 +46,8 @@ void StrengthenView::beginLesson() {
 }
 
 void StrengthenView::showLesson() {
-  if (const Lesson* lesson = currentLesson(kLessons)) guide_.point(lesson->pointer, lesson->pointer_at);
+  if (const Lesson* lesson = currentLesson(kLessons))
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
 }
 
 void StrengthenView::tapLesson(Point at) {

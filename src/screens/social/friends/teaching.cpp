@@ -52,7 +52,7 @@ void FriendView::tapLesson(Point at) {
        &FriendView::giveGoldBar,
        kAtButton,
        {136, 42},
-       /*lean=*/70},
+       /*lean=*/-50},
   };
   if (busy() || !listtable_) return;
   if (state::newplayer_teach_step == kLastStep && kTasksTab.contains(at)) return leave(Route::Tasks);
