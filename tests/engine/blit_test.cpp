@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -33,24 +35,43 @@ Mapping turned(float degrees, float scale, float cx, float cy, float source_cent
   return m;
 }
 
-// The rows laid and sampled four lanes at a time must come out as those made pixel by pixel, whatever the
-// opacity of the source, its tint, how it is laid and where a row ends.
-TEST(Blit, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
-  constexpr int kSource = 37;
-  constexpr int kTarget = 91;
-  std::mt19937 random(17);
-  std::vector<uint32_t> source(static_cast<size_t>(kSource) * kSource);
-  for (size_t at = 0; at < source.size(); ++at) {
-    // Runs of transparent and of opaque pixels, and every opacity between.
-    const uint32_t kind = (at / 5) % 4;
-    const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() & 0xFF;
-    source[at] = alpha << 24 | (random() & 0xFFFFFF);
-  }
-  std::vector<uint32_t> target(static_cast<size_t>(kTarget) * kTarget);
-  for (uint32_t& pixel : target) pixel = 0xFF000000U | (random() & 0xFFFFFF);
-  const Runs runs(source.data(), kSource, kSource, kSource);
+// A source with runs of transparent and of opaque pixels, every opacity between, and rows and ends of rows
+// wholly transparent; a target of every colour; and copies of it of every kind.
+class Copies : public testing::Test {
+ protected:
+  static constexpr int kSource = 37;
+  static constexpr int kTarget = 91;
 
-  const Color tint{200, 90, 255};
+  static std::vector<uint32_t> pixels(int side, bool with_holes) {
+    std::mt19937 random(with_holes ? 17 : 71);
+    std::vector<uint32_t> pixels(static_cast<size_t>(side) * side);
+    for (size_t at = 0; at < pixels.size(); ++at) {
+      const uint32_t kind = (at / 5) % 4;
+      const size_t x = at % side;
+      const size_t y = at / side;
+      const bool empty = (y >= 8 && y < 12) || y == 20 || (y > 26 && (x < 9 || x > 30));
+      const uint32_t alpha = !with_holes ? 255 : kind == 0 || empty ? 0 : kind == 1 ? 255 : random() & 0xFF;
+      pixels[at] = alpha << 24 | (random() & 0xFFFFFF);
+    }
+    return pixels;
+  }
+
+  Copy copyOf(const Case& each) const {
+    return {.source = source.data(),
+            .source_pitch = kSource,
+            .from = {0, 0, kSource, kSource},
+            .mapping = each.mapping,
+            .smooth = each.smooth,
+            .blend = each.blend,
+            .color = each.color,
+            .alpha = each.alpha,
+            .runs = each.smooth ? nullptr : &runs};
+  }
+
+  std::vector<uint32_t> source = pixels(kSource, true);
+  std::vector<uint32_t> target = pixels(kTarget, false);
+  const Runs runs{source.data(), kSource, kSource, kSource};
+  static constexpr Color tint{200, 90, 255};
   const std::vector<Case> cases = {
       {"moved", {.u0 = -7, .v0 = -3}, false, Blend::Blend, kWhite, 255},
       {"moved, tinted", {.u0 = -6, .v0 = -2}, false, Blend::Blend, tint, 140},
@@ -80,37 +101,170 @@ TEST(Blit, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
       {"turned", turned(23, 0.8F, 45, 45, 18.5F), true, Blend::Blend, kWhite, 255},
       {"turned, tinted, added", turned(-140, 0.6F, 44, 47, 18.5F), true, Blend::Add, tint, 77},
       {"turned, unsmoothed", turned(61, 0.9F, 46, 43, 18.5F), false, Blend::Blend, tint, 255},
+      // Upright and magnified, each source row sampled once for several target rows.
+      {"magnified, laid whole",
+       {.u0 = -4, .du_dx = 0.45F, .v0 = -3, .dv_dy = 0.45F},
+       true,
+       Blend::Replace,
+       kWhite,
+       255},
+      {"magnified four times, added",
+       {.u0 = 2, .du_dx = 0.25F, .v0 = 1, .dv_dy = 0.25F},
+       true,
+       Blend::Add,
+       kWhite,
+       255},
+      {"magnified, mirrored, added",
+       {.u0 = 40, .du_dx = -0.4F, .v0 = -2, .dv_dy = 0.4F},
+       true,
+       Blend::Add,
+       tint,
+       200},
+      {"magnified far, faint, added",
+       {.u0 = 9, .du_dx = 0.03F, .v0 = 13, .dv_dy = 0.02F},
+       true,
+       Blend::Add,
+       tint,
+       12},
+      {"magnified upright, shrunk across, tinted",
+       {.u0 = -1, .du_dx = 1.9F, .v0 = -2, .dv_dy = 0.3F},
+       true,
+       Blend::Add,
+       tint,
+       150},
+      {"magnified across, shrunk upright",
+       {.u0 = -3, .du_dx = 0.3F, .v0 = -1, .dv_dy = 1.6F},
+       true,
+       Blend::Add,
+       kWhite,
+       255},
+      {"shrunk, added", {.u0 = 1, .du_dx = 2.3F, .v0 = 2, .dv_dy = 2.1F}, true, Blend::Add, kWhite, 255},
   };
   // Areas whose rows end at each place among four lanes.
   const std::vector<PixelBox> areas = {
       {0, 0, kTarget, kTarget}, {3, 5, 66, 70}, {10, 1, 13, 90}, {2, 2, 9, 88}};
+};
+
+// The rows laid and sampled four lanes at a time, or eight, must come out as those made pixel by pixel,
+// whatever the opacity of the source, its tint, how it is laid and where a row ends.
+TEST_F(Copies, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
   for (const Case& each : cases) {
     for (const PixelBox& area : areas) {
-      const Copy copy{.source = source.data(),
-                      .source_pitch = kSource,
-                      .from = {0, 0, kSource, kSource},
-                      .mapping = each.mapping,
-                      .smooth = each.smooth,
-                      .blend = each.blend,
-                      .color = each.color,
-                      .alpha = each.alpha,
-                      .runs = each.smooth ? nullptr : &runs};
-      std::vector<uint32_t> vectored = target;
+      const Copy copy = copyOf(each);
       std::vector<uint32_t> portable = target;
-      useVectors(true);
-      blit({vectored.data(), kTarget}, area, copy);
       useVectors(false);
       blit({portable.data(), kTarget}, area, copy);
       useVectors(true);
-      if (area == areas.front()) {
-        ASSERT_NE(vectored, target) << each.name;
-      }
-      for (size_t at = 0; at < target.size(); ++at) {
-        ASSERT_EQ(vectored[at], portable[at]) << each.name << ", area from " << area.left << "," << area.top
-                                              << ", at " << at % kTarget << "," << at / kTarget;
+      for (const bool wide : {true, false}) {
+        std::vector<uint32_t> vectored = target;
+        useWideVectors(wide);
+        blit({vectored.data(), kTarget}, area, copy);
+        useWideVectors(true);
+        if (area == areas.front()) {
+          ASSERT_NE(vectored, target) << each.name;
+        }
+        for (size_t at = 0; at < target.size(); ++at) {
+          ASSERT_EQ(vectored[at], portable[at])
+              << each.name << (wide ? ", wide" : "") << ", area from " << area.left << "," << area.top
+              << ", at " << at % kTarget << "," << at / kTarget;
+        }
       }
     }
   }
+}
+
+// Each pixel depends on its place alone: a copy drawn in pieces is the copy drawn whole, even when other
+// copies are drawn between the pieces.
+TEST_F(Copies, ACopyComesOutTheSameHoweverItIsClipped) {
+  const std::vector<int> cuts_x = {0, 7, 30, 31, 58, 91};
+  const std::vector<int> cuts_y = {0, 1, 4, 33, 62, 91};
+  const std::vector<uint32_t> opaque = pixels(kSource, false);
+  const std::vector<uint32_t> clear(opaque.size(), 0x00FFFFFF);
+  Copy other{.source = opaque.data(),
+             .source_pitch = kSource,
+             .from = {0, 0, kSource, kSource},
+             .mapping = {.du_dx = 0.3F, .dv_dy = 0.3F},
+             .blend = Blend::Add,
+             .color = {9, 250, 70},
+             .alpha = 201};
+  std::vector<uint32_t> elsewhere = target;
+  for (const bool on : {true, false}) {
+    useVectors(on);
+    for (const Case& each : cases) {
+      const Copy copy = copyOf(each);
+      std::vector<uint32_t> whole = target;
+      blit({whole.data(), kTarget}, {0, 0, kTarget, kTarget}, copy);
+      std::vector<uint32_t> pieces = target;
+      for (size_t row = 0; row + 1 < cuts_y.size(); ++row) {
+        for (size_t column = 0; column + 1 < cuts_x.size(); ++column) {
+          blit({pieces.data(), kTarget}, {cuts_x[column], cuts_y[row], cuts_x[column + 1], cuts_y[row + 1]},
+               copy);
+          // Tinted for the other copy, its source is now transparent, now not.
+          other.source = other.source == opaque.data() ? clear.data() : opaque.data();
+          blit({elsewhere.data(), kTarget}, {0, 0, kTarget, kTarget}, other);
+        }
+      }
+      for (size_t at = 0; at < target.size(); ++at) {
+        ASSERT_EQ(whole[at], pieces[at]) << each.name << (on ? ", vectors" : ", portable") << ", at "
+                                         << at % kTarget << "," << at / kTarget;
+      }
+    }
+  }
+  useVectors(true);
+}
+
+// Magnified upright, a pixel is what its place holds between the four nearest source pixels, give or take
+// rounding: laid whole, or added (what lies between is then each colour times its opacity), and over rows
+// and columns that are transparent (and black, since what colour a transparent pixel has is not drawn).
+TEST_F(Copies, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
+  for (uint32_t& pixel : source) {
+    if (pixel >> 24 == 0) pixel = 0;
+  }
+  const auto channel = [](uint32_t pixel, int shift) { return static_cast<double>((pixel >> shift) & 0xFF); };
+  // Where the source holds the place, bilinearly, with the source's edges held.
+  const auto expected = [&](const Mapping& m, int x, int y, bool premultiplied) {
+    const double u = std::clamp(m.u0 + (x + 0.5) * m.du_dx - 0.5, 0.0, kSource - 1.0);
+    const double v = std::clamp(m.v0 + (y + 0.5) * m.dv_dy - 0.5, 0.0, kSource - 1.0);
+    const int x0 = std::min(static_cast<int>(u), kSource - 2);
+    const int y0 = std::min(static_cast<int>(v), kSource - 2);
+    const double fx = u - x0;
+    const double fy = v - y0;
+    std::array<double, 4> lanes{};
+    for (int lane = 0; lane < 4; ++lane) {
+      const auto at = [&](int sx, int sy) {
+        const uint32_t pixel = source[sy * kSource + sx];
+        return channel(pixel, lane * 8) * (premultiplied ? channel(pixel, 24) / 255 : 1);
+      };
+      lanes[lane] = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+                    (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+    }
+    return lanes;  // b, g, r, a
+  };
+  const Mapping magnified{.u0 = 1.3F, .du_dx = 0.3F, .v0 = 2.1F, .dv_dy = 0.35F};
+  for (const Blend blend : {Blend::Replace, Blend::Add}) {
+    for (const bool on : {true, false}) {
+      useVectors(on);
+      std::vector<uint32_t> black(target.size(), 0xFF000000U);
+      blit({black.data(), kTarget}, {0, 0, kTarget, kTarget},
+           {.source = source.data(),
+            .source_pitch = kSource,
+            .from = {0, 0, kSource, kSource},
+            .mapping = magnified,
+            .blend = blend});
+      for (int y = 0; y < kTarget; ++y) {
+        for (int x = 0; x < kTarget; ++x) {
+          const std::array<double, 4> lanes = expected(magnified, x, y, blend == Blend::Add);
+          const uint32_t pixel = black[static_cast<size_t>(y) * kTarget + x];
+          for (int lane = 0; lane < 3; ++lane) {
+            ASSERT_NEAR(channel(pixel, lane * 8), lanes[lane], blend == Blend::Add ? 3 : 2)
+                << (blend == Blend::Add ? "added" : "laid whole") << (on ? ", vectors" : ", portable")
+                << ", lane " << lane << " at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+  useVectors(true);
 }
 
 // Runs of transparent and of opaque pixels, and every opacity between.

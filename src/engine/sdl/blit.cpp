@@ -6,12 +6,14 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine::sdl {
 namespace {
 
 bool vectors = true;
+bool wide_vectors = true;
 
 constexpr int kShift = 16;
 constexpr int64_t kOne = int64_t{1} << kShift;
@@ -178,6 +180,31 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
       return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
                            _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
     };
+    // A column samples one pixel twice only at an edge of the source, and so only at the ends.
+    for (; at < count && columns[at].x1 != columns[at].x0 + 1; ++at) {
+      const Column& column = columns[at];
+      to[at] = fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], wx[at], wy);
+    }
+    int inner_end = count;
+    while (inner_end > at && columns[inner_end - 1].x1 != columns[inner_end - 1].x0 + 1) --inner_end;
+    const auto adjacent = [&](int which) {
+      const Column& column = columns[which];
+      const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights.data() + which));
+      const __m128i doubled = _mm_unpacklo_epi16(w, w);
+      const __m128i top =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + column.x0)), zero);
+      const __m128i bottom =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + column.x0)), zero);
+      return _mm_add_epi16(_mm_mullo_epi16(top, _mm_unpacklo_epi32(doubled, doubled)),
+                           _mm_mullo_epi16(bottom, _mm_unpackhi_epi32(doubled, doubled)));
+    };
+    for (; at + 2 <= inner_end; at += 2) {
+      const __m128i first = adjacent(at);
+      const __m128i second = adjacent(at + 1);
+      const __m128i both = _mm_srli_epi16(
+          _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), _mm_packus_epi16(both, both));
+    }
     for (; at + 2 <= count; at += 2) {
       const __m128i first = sums(at);
       const __m128i second = sums(at + 1);
@@ -202,6 +229,318 @@ void sampleRow(const uint32_t* upper, const uint32_t* lower, const Column* colum
     const Column& column = columns[at];
     to[at] = fourWay(upper[column.x0], upper[column.x1], lower[column.x0], lower[column.x1], wx[at], wy);
   }
+}
+
+// Two pixels weighted by their distance from a point, `w` of 256 to the second, rounded to the nearest.
+inline uint32_t twoWay(uint32_t p0, uint32_t p1, uint32_t w) {
+  constexpr uint32_t kLanes = 0xFF00FF;
+  constexpr uint32_t kHalf = 0x800080;
+  const uint32_t keep = 256 - w;
+  const uint32_t rb = (((p0 & kLanes) * keep + (p1 & kLanes) * w + kHalf) >> 8) & kLanes;
+  const uint32_t ag = ((p0 >> 8 & kLanes) * keep + (p1 >> 8 & kLanes) * w + kHalf) & kLanes << 8;
+  return rb | ag;
+}
+
+// Each colour of a pixel times its opacity, as `laid` adds it; the opacity is dropped.
+inline uint32_t premultiplied(uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  const uint32_t weight = a + (a >> 7);
+  return (((pixel & 0xFF00FF) * weight >> 8) & 0xFF00FF) | (((pixel & 0xFF00) * weight >> 8) & 0xFF00);
+}
+
+// Each pixel of a row `premultiplied`, over [begin, end).
+void premultiplyRow(const uint32_t* from, uint32_t* to, int begin, int end) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(0xFFFFFF);
+    const auto times = [](__m128i lanes) {
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      return _mm_srli_epi16(_mm_mullo_epi16(lanes, _mm_add_epi16(a, _mm_srli_epi16(a, 7))), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                       _mm_and_si128(_mm_packus_epi16(times(_mm_unpacklo_epi8(pixels, zero)),
+                                                      times(_mm_unpackhi_epi8(pixels, zero))),
+                                     colours));
+    }
+  }
+#endif
+  for (; at < end; ++at) to[at] = premultiplied(from[at]);
+}
+
+// Samples one source row of an upright stretched copy at the columns [begin, end), as `twoWay` does, each
+// column's weights spread over the lanes of its two pixels in `spread`. If `kClear`, a column between two
+// transparent pixels is transparent black, so that it is the same whether it was sampled or passed over as
+// lying where the row is transparent.
+template <bool kClear>
+void sampleColumns(const uint32_t* row, const Column* columns, const uint16_t* wx, const uint64_t* spread,
+                   int begin, int end, uint32_t* to) {
+  const auto single = [&](int at) {
+    const uint32_t left = row[columns[at].x0];
+    const uint32_t right = row[columns[at].x1];
+    to[at] = kClear && ((left | right) >> 24) == 0 ? 0 : twoWay(left, right, wx[at]);
+  };
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    // A column samples one pixel twice only at an edge of the source, and so only at the ends.
+    while (at < end && columns[at].x1 != columns[at].x0 + 1) single(at++);
+    int inner_end = end;
+    while (inner_end > at && columns[inner_end - 1].x1 != columns[inner_end - 1].x0 + 1) --inner_end;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    // A column's two pixels, side by side.
+    const auto pair = [&](int which) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + columns[which].x0));
+    };
+    // Each over four lanes, times their weights.
+    const auto weighted = [&](__m128i pixels, int which) {
+      return _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2 * which)));
+    };
+    for (; at + 2 <= inner_end; at += 2) {
+      const __m128i one = pair(at);
+      const __m128i other = pair(at + 1);
+      const __m128i first = weighted(one, at);
+      const __m128i second = weighted(other, at + 1);
+      const __m128i sum = _mm_add_epi16(
+          _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), half);
+      const __m128i both = _mm_srli_epi16(sum, 8);
+      __m128i two = _mm_packus_epi16(both, both);
+      if constexpr (kClear) {
+        // The four pixels' transparency, and then each column's: that of its left and its right pixel.
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(_mm_unpacklo_epi64(one, other), opaque), zero);
+        two = _mm_andnot_si128(_mm_and_si128(_mm_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
+                                             _mm_shuffle_epi32(clear, _MM_SHUFFLE(3, 1, 3, 1))),
+                               two);
+      }
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), two);
+    }
+  }
+#endif
+  for (; at < end; ++at) single(at);
+}
+
+// Two sampled rows weighted as one, `wy` of 256 to the lower, as `twoWay` does, over [begin, end).
+void blendRows(const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy, uint32_t* to) {
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto weighted = [&](__m128i top, __m128i bottom) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(to + at),
+          _mm_packus_epi16(weighted(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                           weighted(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero))));
+    }
+  }
+#endif
+  for (; at < end; ++at) to[at] = twoWay(upper[at], lower[at], wy);
+}
+
+// Adds a premultiplied row to the target's over [begin, end), or two weighted as one, `wy` of 256 to the
+// lower, as `twoWay` does.
+#if defined(__SSE2__)
+// `addRows` eight pixels at a time, where the processor has wider vectors (AVX2); up to where fewer than
+// eight are left, which it returns.
+[[gnu::target("avx2")]] int addRowsWide(uint32_t* row, const uint32_t* upper, const uint32_t* lower,
+                                        int begin, int end, uint32_t wy) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
+  const __m256i above = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
+  int at = begin;
+  for (; at + 8 <= end; at += 8) {
+    const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + at));
+    const __m256i bottom = lower ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + at)) : zero;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(top, bottom), zero)) == -1) continue;
+    auto* to = reinterpret_cast<__m256i*>(row + at);
+    const __m256i added =
+        lower ? _mm256_packus_epi16(
+                    _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(top, zero), above),
+                                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(bottom, zero), below)),
+                            half),
+                        8),
+                    _mm256_srli_epi16(
+                        _mm256_add_epi16(
+                            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(top, zero), above),
+                                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bottom, zero), below)),
+                            half),
+                        8))
+              : top;
+    _mm256_storeu_si256(to, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), added), opaque));
+  }
+  return at;
+}
+#endif
+
+void addRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy) {
+  int at = begin;
+#if defined(__SSE2__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (vectors && wide_vectors && wide) at = addRowsWide(row, upper, lower, begin, end, wy);
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto weighted = [&](__m128i top, __m128i bottom) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = lower ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at)) : zero;
+      // Four black pixels add nothing.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(top, bottom), zero)) == 0xFFFF) continue;
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i added =
+          lower ? _mm_packus_epi16(weighted(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero)),
+                                   weighted(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero)))
+                : top;
+      _mm_storeu_si128(to, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(to), added), opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    const uint32_t added = lower ? twoWay(upper[at], lower[at], wy) : upper[at];
+    const uint32_t pixel = row[at];
+    const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (added & 0xFF0000));
+    const uint32_t g = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + (added & 0xFF00));
+    const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (added & 0xFF));
+    row[at] = 0xFF000000 | r | g | b;
+  }
+}
+
+// Lays one pixel, untinted, on each of the target's over [begin, end), as `put` does; or adds it
+// premultiplied.
+template <Blend kBlend, bool kPremultiplied>
+void layConstant(uint32_t* row, int begin, int end, uint32_t source, const Copy& copy) {
+  const uint32_t a = source >> 24;
+  if constexpr (kPremultiplied) {
+    if (source == 0) return;
+  } else if constexpr (kBlend == Blend::Replace) {
+    std::fill(row + begin, row + end, source);
+    return;
+  } else {
+    if (a == 0) return;
+    if (kBlend == Blend::Blend && a == 255) {
+      std::fill(row + begin, row + end, source);
+      return;
+    }
+  }
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i pixel = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+    const auto weight = static_cast<int16_t>(a + (a >> 7));
+    // What the source gives each lane, and what is kept of the target's.
+    const __m128i given =
+        kPremultiplied ? _mm_packus_epi16(pixel, pixel)
+        : kBlend == Blend::Add
+            ? _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(pixel, _mm_set1_epi16(weight)), 8), zero)
+            : _mm_mullo_epi16(pixel, _mm_set1_epi16(weight));
+    const __m128i added = _mm_unpacklo_epi64(given, given);
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
+    for (; at + 4 <= end; at += 4) {
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i target = _mm_loadu_si128(to);
+      __m128i laid_now;
+      if constexpr (kPremultiplied || kBlend == Blend::Add) {
+        laid_now = _mm_adds_epu8(target, added);
+      } else {
+        const auto lay = [&](__m128i lanes) {
+          return _mm_srli_epi16(_mm_add_epi16(given, _mm_mullo_epi16(lanes, keep)), 8);
+        };
+        laid_now =
+            _mm_packus_epi16(lay(_mm_unpacklo_epi8(target, zero)), lay(_mm_unpackhi_epi8(target, zero)));
+      }
+      _mm_storeu_si128(to, _mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    if constexpr (kPremultiplied) {
+      const uint32_t pixel = row[at];
+      const uint32_t r = std::min<uint32_t>(0xFF0000, (pixel & 0xFF0000) + (source & 0xFF0000));
+      const uint32_t g = std::min<uint32_t>(0xFF00, (pixel & 0xFF00) + (source & 0xFF00));
+      const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (source & 0xFF));
+      row[at] = 0xFF000000 | r | g | b;
+    } else {
+      put<false, kBlend>(row[at], source, copy);
+    }
+  }
+}
+
+// Lays two sampled rows weighted as one, untinted, on the target's row over [begin, end): the pixels of
+// `blendRows` laid by `put`.
+template <Blend kBlend>
+void layRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy,
+             const Copy& copy) {
+  static_assert(kBlend != Blend::Replace);
+  int at = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const auto lay = [&](__m128i top, __m128i bottom, __m128i pixel) {
+      const __m128i source = _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+      if constexpr (kBlend == Blend::Add) {
+        return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
+      } else {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight),
+                                            _mm_mullo_epi16(pixel, _mm_sub_epi16(full, weight))),
+                              8);
+      }
+    };
+    for (; at + 4 <= end; at += 4) {
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+      // Where both rows are transparent, the four lay nothing.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(top, bottom), opaque), zero)) ==
+          0xFFFF)
+        continue;
+      __m128i* to = reinterpret_cast<__m128i*>(row + at);
+      const __m128i pixel = _mm_loadu_si128(to);
+      const __m128i low =
+          lay(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), _mm_unpacklo_epi8(pixel, zero));
+      const __m128i high =
+          lay(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), _mm_unpackhi_epi8(pixel, zero));
+      __m128i laid_now = _mm_packus_epi16(low, high);
+      if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+      _mm_storeu_si128(to, _mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; at < end; ++at) put<false, kBlend>(row[at], twoWay(upper[at], lower[at], wy), copy);
 }
 
 // Lays a row of sampled pixels, tinted, on the target's: four at a time where the processor can, and
@@ -243,11 +582,11 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
     for (; x + 4 <= count; x += 4) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       __m128i* at = reinterpret_cast<__m128i*>(row + x);
+      // Four transparent pixels lay nothing, tinted or not.
+      const __m128i alpha = _mm_and_si128(source, opaque);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
       if constexpr (kBlend == Blend::Blend) {
-        // Four transparent pixels lay nothing, tinted or not, and four opaque ones are copied, tinted if
-        // the tint leaves them opaque.
-        const __m128i alpha = _mm_and_si128(source, opaque);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        // Four opaque ones are copied, tinted if the tint leaves them opaque.
         if ((!kTinted || copy.alpha == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
           if constexpr (kTinted) {
             _mm_storeu_si128(at, _mm_packus_epi16(tinted(_mm_unpacklo_epi8(source, zero)),
@@ -533,7 +872,10 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   }
 }
 
-// An upright copy, stretched: each column samples the same places on every row.
+// An upright copy, stretched: each column samples the same places on every row. Magnified upright, each
+// source row is sampled at the columns once, and two such rows are weighted for each target row that falls
+// between them; what is transparent in a source row is not sampled, and where both rows are transparent,
+// nothing is laid.
 template <bool kTinted, Blend kBlend>
 void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
@@ -545,40 +887,174 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const int last_y = copy.from.bottom - 1;
   thread_local std::vector<Column> columns;
   thread_local std::vector<uint16_t> wx;
-  columns.clear();
-  wx.clear();
+  columns.resize(static_cast<size_t>(std::max(0, area.right - area.left)));
+  wx.resize(columns.size() + 8);  // sampleRow reads eight at a time
+  int count = 0;
   for (int x = area.left; x < area.right; ++x) {
     const int64_t u = u_origin + x * du_dx;
     if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
     const int64_t su = u - kOne / 2;
     const auto ix = static_cast<int>(su >> kShift);
-    columns.push_back(
-        {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)});
-    wx.push_back(static_cast<uint16_t>((su >> 8) & 0xFF));
+    columns[count] = {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)};
+    wx[count] = static_cast<uint16_t>((su >> 8) & 0xFF);
+    ++count;
   }
-  if (columns.empty()) return;
-  const auto count = static_cast<int>(columns.size());
-  wx.resize(columns.size() + 8);
+  if (count == 0) return;
+  // The columns step one way, so those that sample a stretch of a source row lie side by side.
+  const Column& front = columns.front();
+  const Column& back = columns[count - 1];
+  const bool rising = back.x0 >= front.x0;
+  const int low = std::min(front.x0, back.x0);
+  const int high = std::max(front.x1, back.x1);
+
+  // The weights of each column's two pixels, each over four lanes.
+  thread_local std::vector<uint64_t> spread;
+  if (dv_dy < kOne) {
+    spread.resize(2 * static_cast<size_t>(count));
+    for (int at = 0; at < count; ++at) {
+      spread[2 * at] = (256U - wx[at]) * 0x0001000100010001ULL;
+      spread[2 * at + 1] = wx[at] * 0x0001000100010001ULL;
+    }
+  }
+
+  // A source row sampled at every column; transparent outside [begin, end). Added untinted, the rows are
+  // kept premultiplied, since only their colours times their opacity are added.
+  constexpr bool kPremultiplied = !kTinted && kBlend == Blend::Add;
+  // Premultiplied, what is transparent is black already.
+  constexpr bool kClear = kBlend != Blend::Replace && !kPremultiplied;
+  struct Sampled {
+    int row;
+    int begin;
+    int end;
+    bool uniform;  // all one pixel, since all that the columns sample of the source row is
+    std::vector<uint32_t> words;
+  };
+  thread_local Sampled kept[2];
+  for (Sampled& each : kept) each.row = -1;
+  thread_local std::vector<uint32_t> premultiplied_row;
+  const auto sample = [&](Sampled& into, int source_row) {
+    const uint32_t* row = copy.source + static_cast<ptrdiff_t>(source_row) * copy.source_pitch;
+    if constexpr (kPremultiplied) {
+      premultiplied_row.resize(static_cast<size_t>(high) + 1);
+      premultiplyRow(row, premultiplied_row.data(), low, high + 1);
+      row = premultiplied_row.data();
+    }
+    into.row = source_row;
+    into.words.resize(static_cast<size_t>(count));
+    int begin = 0;
+    int end = count;
+    // Only what the columns sample is looked at: beyond it, a source that was tinted for this copy may
+    // hold anything. Premultiplied, a pixel too faint to add anything is passed over as well.
+    const auto empty = [&](uint32_t pixel) { return kPremultiplied ? pixel == 0 : pixel >> 24 == 0; };
+    if constexpr (kBlend != Blend::Replace) {
+      int first = low;
+      while (first <= high && empty(row[first])) ++first;
+      if (first > high) {
+        end = 0;
+      } else {
+        int last = high;
+        while (empty(row[last])) --last;
+        const Column* all = columns.data();
+        const auto before = [&](const Column& column) {
+          return rising ? column.x1 < first : column.x0 > last;
+        };
+        const auto within = [&](const Column& column) {
+          return rising ? column.x0 <= last : column.x1 >= first;
+        };
+        begin = static_cast<int>(std::partition_point(all, all + count, before) - all);
+        end = static_cast<int>(std::partition_point(all + begin, all + count, within) - all);
+      }
+    }
+    into.begin = begin;
+    into.end = std::max(begin, end);
+    std::fill(into.words.begin(), into.words.begin() + into.begin, 0);
+    std::fill(into.words.begin() + into.end, into.words.end(), 0);
+    into.uniform =
+        !kTinted && std::all_of(row + low, row + high + 1, [&](uint32_t pixel) { return pixel == row[low]; });
+    if (into.uniform && into.begin < into.end) {
+      // Each sample of one pixel is that pixel.
+      uint32_t one = 0;
+      sampleColumns<kClear>(row, columns.data(), wx.data(), spread.data(), 0, 1, &one);
+      std::fill(into.words.begin() + into.begin, into.words.begin() + into.end, one);
+      return;
+    }
+    sampleColumns<kClear>(row, columns.data(), wx.data(), spread.data(), into.begin, into.end,
+                          into.words.data());
+  };
+  const auto find = [&](int source_row) -> Sampled* {
+    for (Sampled& each : kept) {
+      if (each.row == source_row) return &each;
+    }
+    return nullptr;
+  };
+  const auto other = [&](const Sampled* one) { return one == &kept[0] ? &kept[1] : &kept[0]; };
+
   thread_local std::vector<uint32_t> sampled;
-  sampled.resize(columns.size());
+  sampled.resize(static_cast<size_t>(count));
+  const auto lay = [&](uint32_t* row, const uint32_t* from, int begin, int end) {
+    if constexpr (kBlend == Blend::Replace) {
+      for (int at = begin; at < end; ++at) put<kTinted, kBlend>(row[at], from[at], copy);
+    } else {
+      laySpan<kTinted, kBlend>(row + begin, from + begin, end - begin, copy);
+    }
+  };
+  // A copy magnified upright samples each source row for more than one target row.
+  const bool magnified = dv_dy < kOne;
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t v = v_origin + y * dv_dy;
     if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
     const int64_t sv = v - kOne / 2;
     const auto iy = static_cast<int>(sv >> kShift);
     const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
-    const uint32_t* upper =
-        copy.source + static_cast<ptrdiff_t>(std::clamp(iy, copy.from.top, last_y)) * copy.source_pitch;
-    const uint32_t* lower =
-        copy.source + static_cast<ptrdiff_t>(std::clamp(iy + 1, copy.from.top, last_y)) * copy.source_pitch;
-    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch;
-    // The columns are side by side, so the row is sampled first and then laid in one go.
-    sampleRow(upper, lower, columns.data(), wx.data(), count, wy, sampled.data());
-    if constexpr (kBlend == Blend::Replace) {
-      for (int at = 0; at < count; ++at) put<kTinted, kBlend>(row[columns[at].x], sampled[at], copy);
-    } else {
-      laySpan<kTinted, kBlend>(row + columns.front().x, sampled.data(), count, copy);
+    const int upper_row = std::clamp(iy, copy.from.top, last_y);
+    const int lower_row = std::clamp(iy + 1, copy.from.top, last_y);
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x;
+    if (!magnified) {
+      // Each target row samples source rows of its own.
+      sampleRow(copy.source + static_cast<ptrdiff_t>(upper_row) * copy.source_pitch,
+                copy.source + static_cast<ptrdiff_t>(lower_row) * copy.source_pitch, columns.data(),
+                wx.data(), count, wy, sampled.data());
+      lay(row, sampled.data(), 0, count);
+      continue;
     }
+    Sampled* upper = find(upper_row);
+    if (!upper) {
+      upper = other(find(lower_row));
+      sample(*upper, upper_row);
+    }
+    Sampled* lower = find(lower_row);
+    if (!lower) {
+      lower = other(upper);
+      sample(*lower, lower_row);
+    }
+    // Weighted wholly to the upper row, a pixel is the upper row's.
+    const bool alone = wy == 0 || upper == lower;
+    int begin = upper->begin;
+    int end = upper->end;
+    if (!alone && lower->begin < lower->end) {
+      begin = begin < end ? std::min(begin, lower->begin) : lower->begin;
+      end = std::max(end, lower->end);
+    }
+    if (begin >= end) continue;
+    // Two rows of one and the same pixel are that pixel.
+    if (!kTinted && upper->uniform && (alone || (lower->uniform && lower->words[0] == upper->words[0]))) {
+      layConstant<kBlend, kPremultiplied>(row, begin, end, upper->words[0], copy);
+      continue;
+    }
+    if constexpr (kPremultiplied) {
+      addRows(row, upper->words.data(), alone ? nullptr : lower->words.data(), begin, end, wy);
+      continue;
+    }
+    const uint32_t* from = upper->words.data();
+    if (!alone) {
+      if constexpr (!kTinted && kBlend != Blend::Replace) {
+        layRows<kBlend>(row, upper->words.data(), lower->words.data(), begin, end, wy, copy);
+        continue;
+      }
+      blendRows(upper->words.data(), lower->words.data(), begin, end, wy, sampled.data());
+      from = sampled.data();
+    }
+    lay(row, from, begin, end);
   }
 }
 
@@ -659,6 +1135,13 @@ void shiftTinted(Pixels target, const PixelBox& area, const Copy& copy, int dx, 
 
 void blit(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
+  // Tinted wholly transparent, or too faint or too dark to add anything even where the source is white and
+  // opaque, a copy lays nothing.
+  const uint32_t weight = copy.alpha + (copy.alpha >> 7U);
+  if (copy.blend != Blend::Replace && copy.alpha == 0) return;
+  if (copy.blend == Blend::Add &&
+      (copy.color.r * weight >> 8 | copy.color.g * weight >> 8 | copy.color.b * weight >> 8) == 0)
+    return;
   if (!copy.smooth && m.du_dx == 1 && m.dv_dy == 1 && m.du_dy == 0 && m.dv_dx == 0 &&
       m.u0 == std::floor(m.u0) && m.v0 == std::floor(m.v0)) {
     const auto dx = static_cast<int>(m.u0);
@@ -719,6 +1202,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
 }
 
 void useVectors(bool on) { vectors = on; }
+
+void useWideVectors(bool on) { wide_vectors = on; }
 
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;

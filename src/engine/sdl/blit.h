@@ -54,7 +54,9 @@ struct Copy {
 void blit(Pixels target, const PixelBox& area, const Copy& copy);
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
 // Whether rows are laid and sampled with the processor's vectors, where it has them (SSE2), or pixel by
-// pixel. Both make the same pixels.
+// pixel; and with its wider vectors (AVX2), where it has them, for the rows that gain by it. All make the
+// same pixels.
 void useVectors(bool on);
+void useWideVectors(bool on);
 
 }  // namespace engine::sdl
