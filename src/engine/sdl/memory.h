@@ -1,0 +1,27 @@
+// Where SDL keeps its memory. Pictures and texts are SDL's surfaces, which come and go in every size with the
+// scenes and the labels. In the heap, blocks that large are also laid in the holes between smaller things
+// that stay, and once freed leave pages that are partly held, which the allocator can never give back: over
+// many scenes the heap grows by them. So SDL's blocks of a few pages or more are mapped apart, each given
+// back whole when it is freed, and the rest stays in the heap.
+#pragma once
+
+#include <cstddef>
+
+namespace engine::sdl {
+
+// Blocks of at least this size are mapped apart.
+constexpr size_t kMappedApart = size_t{16} << 10;
+
+// SDL's memory functions, which SDL is given before anything else is done. A block from the heap that SDL
+// had before is freed where it came from.
+void* allocate(size_t bytes);
+void* allocateZeroed(size_t count, size_t size);
+void* reallocate(void* block, size_t bytes);
+void release(void* block);
+
+// Makes SDL allocate by those; it may be called more than once.
+void keepLargeBlocksApart();
+// How many blocks, and how many bytes of them, are mapped apart now.
+size_t blocksApart(size_t* bytes = nullptr);
+
+}  // namespace engine::sdl
