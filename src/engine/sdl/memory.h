@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 namespace engine::sdl {
 
@@ -23,5 +24,20 @@ void release(void* block);
 void keepLargeBlocksApart();
 // How many blocks, and how many bytes of them, are mapped apart now.
 size_t blocksApart(size_t* bytes = nullptr);
+
+// For what lives as long as a picture's pixels: it is kept apart as they are.
+template <class T>
+struct Apart {
+  using value_type = T;
+  Apart() = default;
+  template <class U>
+  explicit Apart(const Apart<U>& /*other*/) {}
+  T* allocate(size_t count) {
+    if (void* block = sdl::allocate(count * sizeof(T))) return static_cast<T*>(block);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* block, size_t /*count*/) { release(block); }
+  friend bool operator==(const Apart&, const Apart&) = default;
+};
 
 }  // namespace engine::sdl
