@@ -73,7 +73,7 @@ TEST(SdlMemory, ZeroedAndResizedBlocksKeepWhatTheyHeld) {
   EXPECT_EQ(blocksApart(), blocks);
 }
 
-// Pictures' and texts' surfaces come from SDL's allocator: those of a few pages are apart, and all of a
+// Pictures' and texts' surfaces come from SDL's allocator: those of a page or more are apart, and all of a
 // surface's pages go back when it is freed.
 TEST(SdlMemory, SdlKeepsItsSurfacesApart) {
   keepLargeBlocksApart();

@@ -1,8 +1,8 @@
 // Where SDL keeps its memory. Pictures and texts are SDL's surfaces, which come and go in every size with the
-// scenes and the labels. In the heap, blocks that large are also laid in the holes between smaller things
-// that stay, and once freed leave pages that are partly held, which the allocator can never give back: over
-// many scenes the heap grows by them. So SDL's blocks of a few pages or more are mapped apart, each given
-// back whole when it is freed, and the rest stays in the heap.
+// scenes and the labels. In the heap, even the largest are laid in holes between smaller things that stay,
+// and once freed leave pages that are partly held, which the allocator can never give back: over many scenes
+// the heap grows by them. So SDL's blocks of a page or more are mapped apart, each given back whole when it
+// is freed, and the rest stays in the heap.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +10,9 @@
 
 namespace engine::sdl {
 
-// Blocks of at least this size are mapped apart.
-constexpr size_t kMappedApart = size_t{16} << 10;
+// Blocks of at least this size are mapped apart. Most texts are smaller than four pages, and held by a cache
+// of their own: in the heap they were the most of what it kept between scenes.
+constexpr size_t kMappedApart = size_t{4} << 10;
 
 // SDL's memory functions, which SDL is given before anything else is done. A block from the heap that SDL
 // had before is freed where it came from.
