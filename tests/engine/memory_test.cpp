@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/sdl/handle.h"
 
@@ -71,6 +72,31 @@ TEST(SdlMemory, ZeroedAndResizedBlocksKeepWhatTheyHeld) {
   EXPECT_EQ(blocksApart(), blocks + 1);
   release(fresh);
   EXPECT_EQ(blocksApart(), blocks);
+}
+
+// A freed block may be kept for the next of about its size, but only a few, and never a large one; one kept
+// and taken again as zeroed memory is zero.
+TEST(SdlMemory, FreedBlocksAreKeptWithinABoundAndComeBackClean) {
+  constexpr size_t kBlock = size_t{16} << 10;
+  std::vector<void*> blocks;
+  for (int i = 0; i < 64; ++i) {
+    blocks.push_back(allocate(kBlock));
+    std::memset(blocks.back(), 0xFF, kBlock);
+  }
+  for (void* block : blocks) release(block);
+  const size_t kept = spareBytes();
+  EXPECT_GT(kept, 0U);
+  EXPECT_LE(kept, kMostSpare);
+
+  auto* zeroed = static_cast<unsigned char*>(allocateZeroed(kBlock / 8, 8));
+  EXPECT_LT(spareBytes(), kept);
+  for (size_t i = 0; i < kBlock; ++i) ASSERT_EQ(zeroed[i], 0) << i;
+  release(zeroed);
+
+  const size_t before = spareBytes();
+  void* large = allocate(kMostSpare);
+  release(large);
+  EXPECT_EQ(spareBytes(), before);
 }
 
 // Pictures' and texts' surfaces come from SDL's allocator: those of a page or more are apart, and all of a

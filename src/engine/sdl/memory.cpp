@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -17,11 +18,19 @@ namespace {
 
 #if defined(__unix__)
 
-// The blocks mapped apart, by their address, with the length of their mapping.
+// The blocks mapped apart, by their address, with the length of their mapping; and a few lately freed, kept
+// mapped for the next block of about their size. A picture or a text is made of two or three blocks of one
+// size in turn, and the first touch of each page of a new mapping costs more than what is laid on it.
 struct Mapped {
+  struct Spare {
+    void* block;
+    size_t length;
+  };
   std::mutex mutex;
   std::unordered_map<void*, size_t> lengths;
   size_t bytes = 0;
+  std::vector<Spare> spares;  // the oldest first
+  size_t spare_bytes = 0;
 };
 
 // Never destroyed: SDL may free its blocks until the very end, after every static has gone.
@@ -35,16 +44,58 @@ size_t pages(size_t bytes) {
   return (bytes + page - 1) / page * page;
 }
 
-// Its pages are zero.
-void* mapApart(size_t bytes) {
-  const size_t length = pages(bytes);
+// The smallest spare that holds `length` with no more than a quarter to spare; called with the lock held.
+void* takeSpare(Mapped& blocks, size_t& length) {
+  auto best = blocks.spares.end();
+  for (auto spare = blocks.spares.begin(); spare != blocks.spares.end(); ++spare) {
+    if (spare->length >= length && spare->length <= length + length / 4 &&
+        (best == blocks.spares.end() || spare->length < best->length))
+      best = spare;
+  }
+  if (best == blocks.spares.end()) return nullptr;
+  void* block = best->block;
+  length = best->length;
+  blocks.spare_bytes -= length;
+  blocks.spares.erase(best);
+  return block;
+}
+
+void* mapApart(size_t bytes, bool zeroed) {
+  size_t length = pages(bytes);
+  Mapped& blocks = mapped();
+  {
+    const std::scoped_lock lock(blocks.mutex);
+    if (void* block = takeSpare(blocks, length)) {
+      blocks.lengths.emplace(block, length);
+      blocks.bytes += length;
+      if (zeroed) std::memset(block, 0, length);
+      return block;
+    }
+  }
+  // A new mapping's pages are zero.
   void* block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) return nullptr;
-  Mapped& blocks = mapped();
   const std::scoped_lock lock(blocks.mutex);
   blocks.lengths.emplace(block, length);
   blocks.bytes += length;
   return block;
+}
+
+// Kept as a spare if small enough, the oldest spares given back to make room; called with the lock held.
+void unmap(Mapped& blocks, void* block, size_t length) {
+  if (length > kMostSpare / 4) {
+    munmap(block, length);
+    return;
+  }
+  if (blocks.spares.capacity() == 0) blocks.spares.reserve(kMostSpares);
+  while (!blocks.spares.empty() &&
+         (blocks.spares.size() == kMostSpares || blocks.spare_bytes + length > kMostSpare)) {
+    munmap(blocks.spares.front().block, blocks.spares.front().length);
+    blocks.spare_bytes -= blocks.spares.front().length;
+    blocks.spares.erase(blocks.spares.begin());
+  }
+  blocks.spares.push_back({block, length});
+  blocks.spare_bytes += length;
 }
 
 #endif
@@ -53,7 +104,7 @@ void* mapApart(size_t bytes) {
 
 void* allocate(size_t bytes) {
 #if defined(__unix__)
-  if (bytes >= kMappedApart) return mapApart(bytes);
+  if (bytes >= kMappedApart) return mapApart(bytes, false);
 #endif
   return std::malloc(bytes);
 }
@@ -62,7 +113,7 @@ void* allocateZeroed(size_t count, size_t size) {
 #if defined(__unix__)
   if (size != 0 && count >= kMappedApart / size) {
     if (count > SIZE_MAX / size) return nullptr;
-    return mapApart(count * size);
+    return mapApart(count * size, true);
   }
 #endif
   return std::calloc(count, size);
@@ -94,8 +145,8 @@ void release(void* block) {
     Mapped& blocks = mapped();
     const std::scoped_lock lock(blocks.mutex);
     if (const auto found = blocks.lengths.find(block); found != blocks.lengths.end()) {
-      munmap(block, found->second);
       blocks.bytes -= found->second;
+      unmap(blocks, block, found->second);
       blocks.lengths.erase(found);
       return;
     }
@@ -117,6 +168,16 @@ size_t blocksApart(size_t* bytes) {
   return blocks.lengths.size();
 #else
   if (bytes) *bytes = 0;
+  return 0;
+#endif
+}
+
+size_t spareBytes() {
+#if defined(__unix__)
+  Mapped& blocks = mapped();
+  const std::scoped_lock lock(blocks.mutex);
+  return blocks.spare_bytes;
+#else
   return 0;
 #endif
 }

@@ -2,7 +2,7 @@
 // scenes and the labels. In the heap, even the largest are laid in holes between smaller things that stay,
 // and once freed leave pages that are partly held, which the allocator can never give back: over many scenes
 // the heap grows by them. So SDL's blocks of a page or more are mapped apart, each given back whole when it
-// is freed, and the rest stays in the heap.
+// is freed, but for a few kept for the next blocks; the rest stays in the heap.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,14 @@ void release(void* block);
 
 // Makes SDL allocate by those; it may be called more than once.
 void keepLargeBlocksApart();
-// How many blocks, and how many bytes of them, are mapped apart now.
+// Lately freed blocks are kept mapped, for the next of about their size, up to these.
+constexpr size_t kMostSpare = size_t{256} << 10;
+constexpr size_t kMostSpares = 8;
+
+// How many blocks, and how many bytes of them, are mapped apart now and in use.
 size_t blocksApart(size_t* bytes = nullptr);
+// The bytes of the blocks kept as spares.
+size_t spareBytes();
 
 // For what lives as long as a picture's pixels: it is kept apart as they are.
 template <class T>
