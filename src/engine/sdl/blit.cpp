@@ -1218,24 +1218,33 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
 }
 
 Runs::Runs(const uint32_t* words, int pitch, int width, int height) {
-  rows.reserve(static_cast<size_t>(height) + 1);
-  for (int y = 0; y < height; ++y) {
-    rows.push_back(runs.size());
-    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
-    for (int x = 0; x < width;) {
-      const uint32_t alpha = row[x] >> 24;
-      int end = x + 1;
-      if (alpha == 0) {
-        while (end < width && row[end] >> 24 == 0) ++end;
-      } else {
-        const bool opaque = alpha == 255;
-        while (end < width && row[end] >> 24 != 0 && (row[end] >> 24 == 255) == opaque) ++end;
-        runs.push_back({x, end, opaque});
+  // Counted first, so that each list is made at its size and leaves no smaller ones freed behind.
+  const auto each = [&](const auto& run) {
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+      for (int x = 0; x < width;) {
+        const uint32_t alpha = row[x] >> 24;
+        int end = x + 1;
+        if (alpha == 0) {
+          while (end < width && row[end] >> 24 == 0) ++end;
+        } else {
+          const bool opaque = alpha == 255;
+          while (end < width && row[end] >> 24 != 0 && (row[end] >> 24 == 255) == opaque) ++end;
+          run(y, Run{x, end, opaque});
+        }
+        x = end;
       }
-      x = end;
     }
-  }
-  rows.push_back(runs.size());
+  };
+  size_t count = 0;
+  each([&](int /*y*/, const Run& /*run*/) { ++count; });
+  runs.reserve(count);
+  rows.reserve(static_cast<size_t>(height) + 1);
+  each([&](int y, const Run& run) {
+    while (rows.size() <= static_cast<size_t>(y)) rows.push_back(runs.size());
+    runs.push_back(run);
+  });
+  while (rows.size() <= static_cast<size_t>(height)) rows.push_back(runs.size());
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device.h"
+#include "engine/sdl/memory.h"
 
 namespace engine::sdl {
 
@@ -32,8 +33,9 @@ struct Runs {
     int end;
     bool opaque;
   };
-  std::vector<Run> runs;
-  std::vector<size_t> rows;  // where each row's runs begin, and one past the last row
+  // Made once, at their size.
+  std::vector<Run, Apart<Run>> runs;
+  std::vector<size_t, Apart<size_t>> rows;  // where each row's runs begin, and one past the last row
 
   Runs(const uint32_t* words, int pitch, int width, int height);
 };

@@ -11,9 +11,13 @@
 #include "engine/sdl/blit.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/handle.h"
+#include "engine/sdl/memory.h"
 
 namespace engine::sdl {
 namespace {
+
+// Before SDL is first asked for anything, by any thread.
+[[maybe_unused]] const bool large_blocks_apart = (keepLargeBlocksApart(), true);
 
 // Larger than any window: what is bigger than this comes from a bad number, and is not drawn.
 constexpr float kLargestPixels = 32768;
