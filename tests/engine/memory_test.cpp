@@ -102,6 +102,7 @@ TEST(SdlMemory, FreedBlocksAreKeptWithinABoundAndComeBackClean) {
 // Pictures' and texts' surfaces come from SDL's allocator: those of a page or more are apart, and all of a
 // surface's pages go back when it is freed.
 TEST(SdlMemory, SdlKeepsItsSurfacesApart) {
+  if (!keepsBlocksApart()) GTEST_SKIP() << "SDL keeps to the heap under the address sanitizer";
   keepLargeBlocksApart();
   keepLargeBlocksApart();
   const size_t blocks = blocksApart();

@@ -155,7 +155,17 @@ void release(void* block) {
   std::free(block);
 }
 
+bool keepsBlocksApart() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer watches the heap's blocks to their last byte, which a mapping's page would hide.
+  return false;
+#else
+  return true;
+#endif
+}
+
 void keepLargeBlocksApart() {
+  if (!keepsBlocksApart()) return;
   static const bool kept = SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release) == 0;
   (void)kept;
 }

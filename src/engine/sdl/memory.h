@@ -21,8 +21,10 @@ void* allocateZeroed(size_t count, size_t size);
 void* reallocate(void* block, size_t bytes);
 void release(void* block);
 
-// Makes SDL allocate by those; it may be called more than once.
+// Makes SDL allocate by those; it may be called more than once. Not under the address sanitizer, which
+// then keeps watching SDL's blocks.
 void keepLargeBlocksApart();
+bool keepsBlocksApart();
 // Lately freed blocks are kept mapped, for the next of about their size, up to these.
 constexpr size_t kMostSpare = size_t{256} << 10;
 constexpr size_t kMostSpares = 8;
