@@ -20,12 +20,12 @@ TEST(WindowPicture, KeepsEachPartOfTheFloorThatIsSavedAgain) {
     const Color red{255, 0, 0};
     const Color green{0, 255, 0};
     renderer->fill(kWholeScreen, {red});
-    renderer->saveFloor();
+    renderer->saveFloor(0);
     renderer->fill(kWholeScreen, {green});
     const PixelBox part{100, 100, 200, 200};
-    renderer->saveFloor(part);
+    renderer->saveFloor(0, part);
     renderer->fill(kWholeScreen, {kBlack});
-    renderer->drawFloor({0, 0, 480, 800});
+    renderer->drawFloor(0, {0, 0, 480, 800});
     EXPECT_EQ(renderer->pixelAt({150, 150}), green);
     EXPECT_EQ(renderer->pixelAt({50, 50}), red);
   }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -150,23 +151,25 @@ class SdlRenderer final : public Renderer {
   bool keepsFrame() const override { return true; }
   bool keepsFloor() const override { return true; }
 
-  void saveFloor() override {
+  void saveFloor(int level) override {
     SDL_RenderFlush(native());
-    if (!floor_) floor_ = newSurface(target_->w, target_->h);
-    if (floor_)
-      std::memcpy(floor_->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
+    Surface& floor = floors_.at(level);
+    if (!floor) floor = newSurface(target_->w, target_->h);
+    if (floor) std::memcpy(floor->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
   }
 
-  void saveFloor(const PixelBox& box) override {
-    if (!floor_) return;
+  void saveFloor(int level, const PixelBox& box) override {
+    const Surface& floor = floors_.at(level);
+    if (!floor) return;
     SDL_RenderFlush(native());
-    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4});
+    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4});
   }
 
-  void drawFloor(const PixelBox& box) override {
-    if (!floor_) return;
+  void drawFloor(int level, const PixelBox& box) override {
+    const Surface& floor = floors_.at(level);
+    if (!floor) return;
     SDL_RenderFlush(native());
-    copyPart(box, {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4}, surfacePixels());
+    copyPart(box, {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4}, surfacePixels());
   }
 
   void copyPart(const PixelBox& box, Pixels from, Pixels to) const {
@@ -527,7 +530,7 @@ class SdlRenderer final : public Renderer {
   }
 
   Surface target_;
-  Surface floor_;
+  std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Fonts fonts_;
   SDL_Point output_{};
