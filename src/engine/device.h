@@ -104,13 +104,15 @@ class Device {
   // What `draw` would change inside `clip`; with no texture, what `fill` would.
   virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                               const Transform& transform, const Paint& paint, const Rect& clip) const;
-  // Whether the device can keep a copy of what has been drawn so far, to start parts of later frames from.
+  // Whether the device can keep copies of what has been drawn so far, to start parts of later frames from:
+  // one for each level below `kFloors`.
   virtual bool keepsFloor() const { return false; }
-  virtual void saveFloor() {}
+  static constexpr int kFloors = 2;
+  virtual void saveFloor(int /*level*/) {}
   // Keeps that part of what has been drawn as the copy's, leaving the rest of the copy as it was.
-  virtual void saveFloor(const PixelBox& /*box*/) {}
+  virtual void saveFloor(int /*level*/, const PixelBox& /*box*/) {}
   // Puts that part of the copy back, in place of whatever is there.
-  virtual void drawFloor(const PixelBox& /*box*/) {}
+  virtual void drawFloor(int /*level*/, const PixelBox& /*box*/) {}
   // The calls that follow paint that node; 0 for none.
   virtual void paintFor(uint64_t /*node*/) {}
 };

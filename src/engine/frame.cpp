@@ -27,6 +27,8 @@ void Frame::forget() {
   forgotten_ = true;
   last_.clear();
   floor_ = 0;
+  top_ = 0;
+  top_frames_ = 0;
   unchanged_ = 0;
   in_place_ = 0;
   steady_frames_ = 0;
@@ -55,7 +57,7 @@ bool Frame::draw(const std::function<void()>& record) {
   findDamage();
   if (!damage_.empty()) {
     updateFloor();
-    replay(floor_, calls_.size());
+    replay(top_ > 0 ? top_ : floor_, calls_.size());
   }
   forgotten_ = false;
   std::swap(calls_, last_);
@@ -272,6 +274,7 @@ void Frame::damage(const PixelBox& box) {
 void Frame::updateFloor() {
   if (forgotten_) unchanged_ = in_place_ = 0;
   if (floor_ > in_place_) floor_ = 0;
+  updateTop();
   if (!device_.keepsFloor()) return;
   const auto [wanted, score] = forgotten_ ? std::pair<size_t, int64_t>{0, 0} : floorWanted();
   if (steady_frames_ == 0 || score > steady_score_) {
@@ -287,19 +290,48 @@ void Frame::updateFloor() {
     if (floor_ == 0 || next > 2 * floor_ || 2 * next < floor_) {
       damage_.assign(1, whole_);
       floor_ = next;
+      top_ = 0;
+      top_frames_ = 0;
       replay(0, floor_);
-      device_.saveFloor();
+      device_.saveFloor(0);
       return;
     }
   }
   repairFloor();
+  raiseTop();
+}
+
+// The upper floor holds, over the floor, the calls up to the lowest that has changed since it was made. It
+// goes as soon as one of them changes, and comes back once they have all stayed as they are long enough.
+void Frame::updateTop() {
+  size_t lowest = floor_ == 0 ? 0 : std::min(in_place_, calls_.size());
+  for (size_t at = floor_; at < lowest; ++at) {
+    if (changed_[at]) lowest = at;
+  }
+  if (top_ > lowest) top_ = 0;
+  steady_top_ = top_frames_ > 0 ? std::min(steady_top_, lowest) : lowest;
+  top_frames_ = steady_top_ > floor_ ? top_frames_ + 1 : 0;
+}
+
+void Frame::raiseTop() {
+  if (top_frames_ < kSteadyFrames) return;
+  top_frames_ = 0;
+  if (steady_top_ <= std::max(top_, floor_)) return;
+  damage_.assign(1, whole_);
+  replay(top_ > 0 ? top_ : floor_, steady_top_);
+  top_ = steady_top_;
+  device_.saveFloor(1);
 }
 
 void Frame::repairFloor() {
   if (floor_ == 0 || repairs_.empty()) return;
   std::swap(damage_, repairs_);
   replay(0, floor_);
-  for (const PixelBox& part : damage_) device_.saveFloor(part);
+  for (const PixelBox& part : damage_) device_.saveFloor(0, part);
+  if (top_ > 0) {
+    replay(floor_, top_);
+    for (const PixelBox& part : damage_) device_.saveFloor(1, part);
+  }
   std::swap(damage_, repairs_);
 }
 
@@ -314,7 +346,7 @@ void Frame::replay(size_t from, size_t to) {
     if (start > from) {
       --start;
     } else if (from > 0) {
-      device_.drawFloor(part);
+      device_.drawFloor(from == top_ ? 1 : 0, part);
     } else {
       device_.fill(kWholeScreen, {kBlack});
     }

@@ -8,6 +8,9 @@
 // box that no solid call covers starts from that instead of from black and those calls. The floor reaches
 // up to where the frames' larger changes have begun for a few frames; a call below it that changes only
 // in its looks has the floor drawn again where it was and is, and any other change below it drops it.
+// Over the floor, an upper floor holds the calls up to the lowest that has stayed the same for a few frames
+// (cards under the effects that play over them); it goes as soon as one of those changes, and comes back
+// once they are still again, drawn from the floor.
 #pragma once
 
 #include <cstddef>
@@ -73,6 +76,8 @@ class Frame final : public Device {
   // Draws the damaged boxes from those calls, on the floor if they start above it.
   void replay(size_t from, size_t to);
   void updateFloor();
+  void updateTop();
+  void raiseTop();
   // Where the floor shows calls below it that changed, it is drawn again there from this frame's calls.
   void repairFloor();
   // How far up the floor should reach for this frame's changes, and how much that would save.
@@ -92,7 +97,10 @@ class Frame final : public Device {
   static constexpr size_t kNone = SIZE_MAX;
   std::unordered_multimap<uint64_t, size_t> last_by_key_;
   PixelBox whole_;
-  size_t floor_ = 0;      // calls drawn on the floor, if one is kept
+  size_t floor_ = 0;       // calls drawn on the floor, if one is kept
+  size_t top_ = 0;         // calls drawn on the upper floor, if one is kept
+  size_t steady_top_ = 0;  // how far up it could have reached over the last `top_frames_`
+  int top_frames_ = 0;
   size_t unchanged_ = 0;  // calls at the bottom that are as they were in the last frame
   size_t in_place_ = 0;   // calls at the bottom made by the same node and in the same place among its calls
   // Over the last `steady_frames_`: how far up the floor would have served best, how much it would have

@@ -166,6 +166,40 @@ TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
   EXPECT_EQ(colorAt({300, 650}), kBlue);
 }
 
+// While the top keeps changing, what lies still under it is kept drawn, in two floors: the bottom, and what
+// has stayed still over it since. Each is drawn again where what it holds changes.
+TEST_F(Drawing, WhatStaysStillUnderAChangeIsKeptAndDrawnAgainWhereItChanges) {
+  std::vector<ColorBox*> bottom;
+  for (int at = 0; at < 4; ++at) {
+    bottom.push_back(&scene().add<ColorBox>({200.0F + 10 * at, 400, at}, Size{200, 200}, kGreen, 0.3F));
+  }
+  auto& pulsing = scene().add<ColorBox>({240, 400, 4}, Size{160, 160}, kBlue, 0.5F);
+  auto& middle = scene().add<ColorBox>({230, 390, 5}, Size{100, 100}, kRed, 0.4F);
+  scene().addSprite("flag.ppm", {260, 420, 6});
+  auto& top = scene().add<ColorBox>({250, 410, 7}, Size{40, 40}, kRed, 0.5F);
+  int frame = 0;
+  const auto frames = [&](int count, bool pulse, const std::string& after) {
+    for (int each = 0; each < count; ++each, ++frame) {
+      top.setPosition({250.0F + static_cast<float>(frame % 7), 410});
+      if (pulse) pulsing.setOpacity(0.3F + 0.05F * static_cast<float>(frame % 5));
+      steps(1);
+      stage.draw();
+      const sdl::Shot changed = renderer->shoot();
+      stage.drawWhole();
+      ASSERT_TRUE(renderer->shoot() == changed) << after << ", frame " << each;
+    }
+  };
+  frames(15, true, "the top moving and a box pulsing");
+  frames(25, false, "the top moving alone");
+  middle.setPosition({235, 395});
+  frames(25, false, "a box under the top moved");
+  bottom.front()->setColor(kRed);
+  frames(25, false, "the bottom tinted");
+  middle.setOpacity(0.2F);
+  bottom.back()->setColor(kBlue);
+  frames(5, true, "all changed");
+}
+
 TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
   writePicture("other.ppm", 20, 20, {kRed});
   Textures textures(files, *renderer, 1);

@@ -89,10 +89,11 @@ class Presenter final : public Renderer {
     return picture_->footprint(texture, source, target, transform, paint, clip);
   }
   bool keepsFloor() const override { return picture_->keepsFloor(); }
-  void saveFloor() override { picture_->saveFloor(); }
-  void drawFloor(const PixelBox& box) override {
+  void saveFloor(int level) override { picture_->saveFloor(level); }
+  void saveFloor(int level, const PixelBox& box) override { picture_->saveFloor(level, box); }
+  void drawFloor(int level, const PixelBox& box) override {
     changed();
-    picture_->drawFloor(box);
+    picture_->drawFloor(level, box);
   }
   void paintFor(uint64_t node) override { picture_->paintFor(node); }
 

@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/sdl/blit.h"
@@ -22,6 +24,9 @@ namespace {
 // Larger than any window: what is bigger than this comes from a bad number, and is not drawn.
 constexpr float kLargestPixels = 32768;
 
+// Whether pictures of one colour are drawn as fills, which make the same pixels as their copies.
+bool fill_one_colour = true;
+
 struct SdlTexture : Texture {
   SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
       : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {
@@ -34,6 +39,8 @@ struct SdlTexture : Texture {
   Handle<SDL_Texture, SDL_DestroyTexture> handle;
   Size size;
   bool opaque;
+  // The one ARGB word of all its pixels, if they are all alike or all transparent.
+  std::optional<uint32_t> colour;
   // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
   const uint32_t* words = nullptr;
   int pitch = 0;
@@ -52,12 +59,43 @@ struct SdlTexture : Texture {
 struct SdlPixels : engine::Pixels {
   Surface surface;
   bool opaque = false;
+  std::optional<uint32_t> colour;
 };
 
+// Of a surface of ARGB words, one after another.
+std::span<const uint32_t> wordsOf(const SDL_Surface& surface) {
+  return {static_cast<const uint32_t*>(surface.pixels), static_cast<size_t>(surface.w) * surface.h};
+}
+
 bool isOpaque(const SDL_Surface& surface) {
-  const std::span pixels(static_cast<const uint32_t*>(surface.pixels),
-                         static_cast<size_t>(surface.w) * surface.h);
-  return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+  return std::ranges::all_of(wordsOf(surface), [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
+// The word of every pixel, where they are all the same; nothing, which lays nothing, where they are all
+// transparent.
+std::optional<uint32_t> oneColour(const SDL_Surface& surface) {
+  const std::span<const uint32_t> words = wordsOf(surface);
+  if (words.empty()) return std::nullopt;
+  if (std::ranges::all_of(words, [&](uint32_t pixel) { return pixel == words.front(); }))
+    return words.front();
+  if (std::ranges::all_of(words, [](uint32_t pixel) { return pixel >> 24 == 0; })) return 0;
+  return std::nullopt;
+}
+
+int64_t fixedPoint(double value) { return std::llround(value * 65536); }
+
+// The range of [begin, end) whose pixel centres an upright copy samples inside [low, high) of its source,
+// exactly as the copy finds them: from where the first centre falls, in steps of 1/65536.
+std::pair<int, int> sampledRange(int begin, int end, float origin, float step, int low, int high) {
+  const int64_t first = fixedPoint(origin + 0.5 * step);
+  const int64_t each = fixedPoint(step);
+  const auto inside = [&](int at) {
+    const int64_t place = first + at * each;
+    return place >= low * int64_t{65536} && place < high * int64_t{65536};
+  };
+  while (begin < end && !inside(begin)) ++begin;
+  while (end > begin && !inside(end - 1)) --end;
+  return {begin, end};
 }
 
 // The nearest whole pixel, a half rounded up. Each of a frame's calls asks this several times, so it is
@@ -125,23 +163,25 @@ class SdlRenderer final : public Renderer {
   bool keepsFrame() const override { return true; }
   bool keepsFloor() const override { return true; }
 
-  void saveFloor() override {
+  void saveFloor(int level) override {
     SDL_RenderFlush(native());
-    if (!floor_) floor_ = newSurface(target_->w, target_->h);
-    if (floor_)
-      std::memcpy(floor_->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
+    Surface& floor = floors_.at(level);
+    if (!floor) floor = newSurface(target_->w, target_->h);
+    if (floor) std::memcpy(floor->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
   }
 
-  void saveFloor(const PixelBox& box) override {
-    if (!floor_) return;
+  void saveFloor(int level, const PixelBox& box) override {
+    const Surface& floor = floors_.at(level);
+    if (!floor) return;
     SDL_RenderFlush(native());
-    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4});
+    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4});
   }
 
-  void drawFloor(const PixelBox& box) override {
-    if (!floor_) return;
+  void drawFloor(int level, const PixelBox& box) override {
+    const Surface& floor = floors_.at(level);
+    if (!floor) return;
     SDL_RenderFlush(native());
-    copyPart(box, {static_cast<uint32_t*>(floor_->pixels), floor_->pitch / 4}, surfacePixels());
+    copyPart(box, {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4}, surfacePixels());
   }
 
   void copyPart(const PixelBox& box, Pixels from, Pixels to) const {
@@ -181,6 +221,7 @@ class SdlRenderer final : public Renderer {
     if (!converted) return nullptr;
     auto pixels = std::make_unique<SdlPixels>();
     pixels->opaque = isOpaque(*converted);
+    pixels->colour = oneColour(*converted);
     pixels->surface = std::move(converted);
     return pixels;
   }
@@ -191,12 +232,12 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<Texture> upload(std::unique_ptr<engine::Pixels> pixels) override {
     if (!pixels) return nullptr;
     const auto& own = static_cast<const SdlPixels&>(*pixels);
-    return upload(own.surface, own.opaque);
+    return upload(own.surface, own.opaque, own.colour);
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
     const Surface text = fonts_.render(lines, size, align, pixelScale());
-    return upload(text, text && isOpaque(*text));
+    return upload(text, text && isOpaque(*text), std::nullopt);
   }
 
   std::unique_ptr<Texture> capture(const std::function<void()>& draw) override {
@@ -330,13 +371,14 @@ class SdlRenderer final : public Renderer {
  private:
   SDL_Renderer* native() const { return renderer_.get(); }
 
-  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque) {
+  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque, std::optional<uint32_t> colour) {
     if (!surface) return nullptr;
     // In memory, a texture that can be locked is a picture whose pixels stay where they are.
     SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                              surface->w, surface->h);
     if (!texture) return nullptr;
     auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
+    own->colour = colour;
     void* words = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
@@ -399,6 +441,8 @@ class SdlRenderer final : public Renderer {
       m.v0 = static_cast<float>(placement.from.y) + from_h / 2 - m.dv_dx * cx - m.dv_dy * cy;
     }
     SDL_RenderFlush(native());
+    if (texture.colour && placement.kind == Placement::Copy && copy.blend != Blend::Add && fill_one_colour)
+      return filled(*texture.colour, area, copy);
     blit(surfacePixels(), area, copy);
   }
 
@@ -410,6 +454,38 @@ class SdlRenderer final : public Renderer {
       seen_known_ = true;
     }
     return seen_;
+  }
+
+  // An upright copy of a picture of one colour is that colour, tinted, laid on each pixel that it samples
+  // inside its source: the pixels that a fill of the same colour lays.
+  void filled(uint32_t colour, const PixelBox& area, const Copy& copy) {
+    const auto tinted = [](uint32_t value, uint8_t by) { return (value * by + 1 + (value * by >> 8)) >> 8; };
+    const auto alpha = static_cast<uint8_t>(tinted(colour >> 24, copy.alpha));
+    if (alpha == 0) return;
+    const Color color{static_cast<uint8_t>(tinted(colour >> 16 & 0xFF, copy.color.r)),
+                      static_cast<uint8_t>(tinted(colour >> 8 & 0xFF, copy.color.g)),
+                      static_cast<uint8_t>(tinted(colour & 0xFF, copy.color.b))};
+    const Mapping& m = copy.mapping;
+    PixelBox box;
+    if (copy.smooth) {
+      // As the copy samples it: a magnified copy that is tinted is first moved to a source of its own.
+      const bool magnified = std::abs(m.du_dx * m.dv_dy) < 1 && (copy.color != kWhite || copy.alpha != 255);
+      const PixelBox& from = copy.from;
+      const PixelBox source =
+          magnified ? PixelBox{0, 0, from.right - from.left, from.bottom - from.top} : from;
+      const float u0 = magnified ? m.u0 - static_cast<float>(from.left) : m.u0;
+      const float v0 = magnified ? m.v0 - static_cast<float>(from.top) : m.v0;
+      std::tie(box.left, box.right) =
+          sampledRange(area.left, area.right, u0, m.du_dx, source.left, source.right);
+      std::tie(box.top, box.bottom) =
+          sampledRange(area.top, area.bottom, v0, m.dv_dy, source.top, source.bottom);
+    } else {
+      const auto dx = static_cast<int>(m.u0);
+      const auto dy = static_cast<int>(m.v0);
+      box = {std::max(area.left, copy.from.left - dx), std::max(area.top, copy.from.top - dy),
+             std::min(area.right, copy.from.right - dx), std::min(area.bottom, copy.from.bottom - dy)};
+    }
+    if (!box.empty()) sdl::fill(surfacePixels(), box, color, alpha);
   }
 
   // On a picture in memory, the engine draws for itself, but on captures SDL does.
@@ -477,7 +553,7 @@ class SdlRenderer final : public Renderer {
   }
 
   Surface target_;
-  Surface floor_;
+  std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Fonts fonts_;
   SDL_Point output_{};
@@ -500,6 +576,8 @@ bool savePng(const Shot& shot, const std::filesystem::path& file) {
                                                            SDL_PIXELFORMAT_ARGB8888));
   return picture && !shot.pixels.empty() && IMG_SavePNG(picture.get(), file.c_str()) == 0;
 }
+
+void fillOneColour(bool on) { fill_one_colour = on; }
 
 std::unique_ptr<Renderer> offscreenRenderer(Size pixels) {
   Surface target = newSurface(static_cast<int>(pixels.width), static_cast<int>(pixels.height));

@@ -48,6 +48,10 @@ class Renderer : public Device {
   virtual const uint32_t* picture(int& /*pitch*/) { return nullptr; }
 };
 
+// Whether an upright copy of a picture whose pixels are all one colour is drawn as a fill. Both make the
+// same pixels.
+void fillOneColour(bool on);
+
 // Both throw StartError.
 std::unique_ptr<Renderer> windowRenderer(SDL_Window* window);
 std::unique_ptr<Renderer> offscreenRenderer(Size pixels = kDesignSize);
