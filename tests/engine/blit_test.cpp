@@ -407,5 +407,49 @@ TEST(Blit, AQuarterTurnAtItsOwnSizeLaysThePicturesPixels) {
   }
 }
 
+// A translucent fill lays each pixel as a copy of that colour would, with or without the processor's vectors,
+// over rows of every length and a target of every colour.
+TEST(Fill, TheProcessorsVectorsLayWhatThePortableCodeLays) {
+  constexpr int kSide = 23;
+  std::mt19937 random(5);
+  std::vector<uint32_t> under(static_cast<size_t>(kSide) * kSide);
+  for (uint32_t& pixel : under) pixel = 0xFF000000U | (random() & 0xFFFFFF);
+  for (const uint8_t alpha : {0, 1, 2, 127, 128, 200, 254}) {
+    for (const Color color : {Color{0, 0, 0}, Color{255, 255, 255}, Color{200, 17, 96}}) {
+      for (const PixelBox box : {PixelBox{0, 0, kSide, kSide}, PixelBox{3, 2, 4, 9}, PixelBox{5, 5, 14, 6}}) {
+        std::vector<std::vector<uint32_t>> laid;
+        for (const bool on : {true, false}) {
+          useVectors(on);
+          laid.push_back(under);
+          fill({laid.back().data(), kSide}, box, color, alpha);
+        }
+        useVectors(true);
+        EXPECT_EQ(laid[0], laid[1]) << "alpha " << int{alpha};
+        // And each pixel is the colour laid at that opacity, to within the rounding of 256ths.
+        for (int y = box.top; y < box.bottom; ++y) {
+          for (int x = box.left; x < box.right; ++x) {
+            const uint32_t was = under[static_cast<size_t>(y) * kSide + x];
+            const uint32_t now = laid[1][static_cast<size_t>(y) * kSide + x];
+            const double share = alpha / 255.0;
+            for (const int shift : {0, 8, 16}) {
+              const double wanted =
+                  (color.b * (shift == 0) + color.g * (shift == 8) + color.r * (shift == 16)) * share +
+                  static_cast<double>(was >> shift & 0xFF) * (1 - share);
+              ASSERT_NEAR(static_cast<double>(now >> shift & 0xFF), wanted, 1.5);
+            }
+          }
+        }
+        // Outside the box nothing moved.
+        for (int y = 0; y < kSide; ++y) {
+          for (int x = 0; x < kSide; ++x) {
+            if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) continue;
+            ASSERT_EQ(laid[0][static_cast<size_t>(y) * kSide + x], under[static_cast<size_t>(y) * kSide + x]);
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl

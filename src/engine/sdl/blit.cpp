@@ -1205,6 +1205,37 @@ void useVectors(bool on) { vectors = on; }
 
 void useWideVectors(bool on) { wide_vectors = on; }
 
+namespace {
+
+// One colour laid over a row at that opacity, as `laid` lays it: four pixels at a time where the processor
+// can. The colour's share of each channel is the same for every pixel, so it is worked out once.
+void fillRow(uint32_t* row, int begin, int end, uint32_t source, uint8_t alpha) {
+  int x = begin;
+#if defined(__SSE2__)
+  if (vectors) {
+    const uint32_t weight = alpha + (alpha >> 7);
+    const auto share = [&](int shift) { return static_cast<int16_t>((source >> shift & 0xFF) * weight); };
+    const __m128i given = _mm_setr_epi16(share(0), share(8), share(16), 0, share(0), share(8), share(16), 0);
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const auto lay = [&](__m128i lanes) {
+      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes, keep), given), 8);
+    };
+    for (; x + 4 <= end; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      const __m128i pixel = _mm_loadu_si128(at);
+      const __m128i laid_now =
+          _mm_packus_epi16(lay(_mm_unpacklo_epi8(pixel, zero)), lay(_mm_unpackhi_epi8(pixel, zero)));
+      _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
+    }
+  }
+#endif
+  for (; x < end; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
+}
+
+}  // namespace
+
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
   for (int y = area.top; y < area.bottom; ++y) {
@@ -1212,7 +1243,7 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
     if (alpha == 255) {
       std::fill(row + area.left, row + area.right, source);
     } else {
-      for (int x = area.left; x < area.right; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
+      fillRow(row, area.left, area.right, source, alpha);
     }
   }
 }
