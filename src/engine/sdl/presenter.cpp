@@ -90,6 +90,7 @@ class Presenter final : public Renderer {
   }
   bool keepsFloor() const override { return picture_->keepsFloor(); }
   void saveFloor() override { picture_->saveFloor(); }
+  void saveFloor(const PixelBox& box) override { picture_->saveFloor(box); }
   void drawFloor(const PixelBox& box) override {
     changed();
     picture_->drawFloor(box);
