@@ -44,6 +44,27 @@ TEST_F(Drawing, TurnsClockwiseAboutTheAnchorAndMirrors) {
   flag.setScale({-1, 1});
   EXPECT_EQ(colorAt({190, 200}), kRed);
   EXPECT_EQ(colorAt({150, 200}), kBlue);
+
+  // Quarter and half turns, mirrored or stretched or not, and one a little off a quarter.
+  const struct {
+    float degrees;
+    Point scale;
+    Point red;
+    Point blue;
+  } turns[] = {
+      {180, {1, 1}, {190, 200}, {150, 200}},     {270, {1, 1}, {200, 210}, {200, 250}},
+      {-90, {1, 1}, {200, 210}, {200, 250}},     {180, {-1, 1}, {210, 200}, {250, 200}},
+      {90, {-1, 1}, {200, 210}, {200, 250}},     {90, {2, 0.5F}, {200, 180}, {200, 90}},
+      {180, {-1.5F, 3}, {210, 200}, {270, 200}}, {90.2F, {1, 1}, {200, 190}, {200, 150}},
+  };
+  for (const auto& turn : turns) {
+    flag.setRotation(turn.degrees);
+    flag.setScale(turn.scale);
+    const std::string name = std::to_string(turn.degrees) + "°, scaled " + std::to_string(turn.scale.x) +
+                             " by " + std::to_string(turn.scale.y);
+    EXPECT_EQ(colorAt(turn.red), kRed) << name;
+    EXPECT_EQ(colorAt(turn.blue), kBlue) << name;
+  }
 }
 
 TEST_F(Drawing, AnAtlasLabelSkipsWhatItsFontLacks) {
