@@ -106,9 +106,15 @@ void Frame::record(const Texture* texture, const Rect& source, const Rect& targe
 }
 
 bool Frame::looksAlike(const Call& one, const Call& other) {
-  return one.texture_id == other.texture_id && same(one.source, other.source) &&
-         same(one.target, other.target) && same(one.transform, other.transform) &&
-         same(one.paint, other.paint) && same(one.clip, other.clip);
+  if (one.texture_id != other.texture_id || !same(one.paint, other.paint)) return false;
+  // Laid at the same whole pixels, from the same, it lays the same pixels.
+  const Footprint& laid = one.footprint;
+  const Footprint& before = other.footprint;
+  if (laid.placed && before.placed && laid.from == before.from && laid.to == before.to &&
+      laid.box == before.box)
+    return true;
+  return same(one.source, other.source) && same(one.target, other.target) &&
+         same(one.transform, other.transform) && same(one.clip, other.clip);
 }
 
 void Frame::findDamage() {

@@ -113,6 +113,27 @@ TEST_F(Drawing, AFrameInWhichNothingChangedMakesAndOpensNothing) {
   EXPECT_EQ(stage.textures().uploads(), uploads + 2);
 }
 
+// A picture that moves by less than rounds to another pixel lays the same pixels, and is not drawn again.
+TEST_F(Drawing, AMoveThatRoundsToTheSamePixelsDrawsNothing) {
+  Sprite& flag = scene().addSprite("flag.ppm", {200, 200});
+  Sprite& stretched = scene().addSprite("flag.ppm", {200, 400});
+  stretched.setScale({1.7F, 0.6F});
+  auto& box = scene().add<ColorBox>({100, 600}, Size{30, 20}, kBlue, 0.5F);
+  stage.draw();
+  for (Node* node : std::initializer_list<Node*>{&flag, &stretched, &box}) {
+    const Point was = node->position();
+    node->setPosition(was + Point{0.01F, -0.01F});
+    steps(1);
+    EXPECT_FALSE(stage.draw());
+    node->setPosition(was + Point{3, 2});
+    steps(1);
+    EXPECT_TRUE(stage.draw());
+    const sdl::Shot changed = renderer->shoot();
+    stage.drawWhole();
+    EXPECT_TRUE(renderer->shoot() == changed);
+  }
+}
+
 // Each change is drawn from the last frame, and then compared with the same frame drawn whole.
 TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
   writePicture("dot.ppm", 3, 9, {kRed, kBlue, kGreen});

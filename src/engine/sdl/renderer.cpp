@@ -291,8 +291,9 @@ class SdlRenderer final : public Renderer {
     if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
-      const PixelBox box = boxOf(common(covering(to_pixels_.bounds(filled)), seen));
-      return {box, true, paint.opacity >= 1 ? box : PixelBox{}};
+      const SDL_Rect pixels = covering(to_pixels_.bounds(filled));
+      const PixelBox box = boxOf(common(pixels, seen));
+      return {box, true, paint.opacity >= 1 ? box : PixelBox{}, true, {}, boxOf(pixels)};
     }
     const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
@@ -302,7 +303,8 @@ class SdlRenderer final : public Renderer {
       const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
       const PixelBox box = boxOf(common(placement.to, seen));
       const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
-      return {box, plain || blits, solid ? box : PixelBox{}};
+      return {box,  plain || blits,        solid ? box : PixelBox{},
+              true, boxOf(placement.from), boxOf(placement.to)};
     }
     return {boxOf(common(turnedBox(placement), seen)), blits, {}};
   }
