@@ -99,7 +99,15 @@ void Frame::record(const Texture* texture, const Rect& source, const Rect& targe
                    const Paint& paint) {
   const uint32_t index = index_++;
   if (owner_ == 0) loose_ = index_;
-  const Footprint footprint = device_.footprint(texture, source, target, transform, paint, clip_);
+  // Mostly, a call is made just as the last frame's in the same place was, and lies where that lay.
+  const size_t at = calls_.size();
+  const bool as_before = !forgotten_ && at < last_.size() && last_[at].owner == owner_ &&
+                         last_[at].index == index && last_[at].texture_id == (texture ? texture->id() : 0) &&
+                         same(last_[at].source, source) && same(last_[at].target, target) &&
+                         same(last_[at].transform, transform) && same(last_[at].paint, paint) &&
+                         same(last_[at].clip, clip_);
+  const Footprint footprint =
+      as_before ? last_[at].footprint : device_.footprint(texture, source, target, transform, paint, clip_);
   if (footprint.box.empty()) return;
   calls_.push_back({owner_, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
                     clip_, footprint});
