@@ -1,5 +1,5 @@
-// The window's device, on SDL's offscreen video driver: it must keep what the engine asks of a device that
-// keeps a frame and a floor, as the picture in memory does.
+// The window's device, on SDL's video driver without a display: it must keep what the engine asks of a device
+// that keeps a frame and a floor, as the picture in memory does.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,11 @@ constexpr Color kBlue{0, 0, 255};
 class Presenter : public testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+    // Drawn by SDL's own code: a display's drivers keep memory to the end.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      GTEST_SKIP() << "no video without a display: " << SDL_GetError();
     window.reset(SDL_CreateWindow("test", 0, 0, 480, 800, SDL_WINDOW_HIDDEN));
     ASSERT_TRUE(window) << SDL_GetError();
     device = sdl::windowRenderer(window.get());
