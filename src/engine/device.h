@@ -67,6 +67,12 @@ struct Footprint {
   bool exact = false;
   // What it covers with opaque pixels, hiding whatever was drawn there before.
   PixelBox solid;
+  // Where it is laid in whole pixels, and from which pixels of its texture, if that is all its pixels
+  // depend on besides its texture and paint: two such calls that agree in these and in `box` lay the same
+  // pixels, however their places differed before they were rounded.
+  bool placed = false;
+  PixelBox from;
+  PixelBox to;
 };
 
 class Device {

@@ -101,16 +101,30 @@ void Frame::record(const Texture* texture, const Rect& source, const Rect& targe
                    const Paint& paint) {
   const uint32_t index = index_++;
   if (owner_ == 0) loose_ = index_;
-  const Footprint footprint = device_.footprint(texture, source, target, transform, paint, clip_);
+  // Mostly, a call is made just as the last frame's in the same place was, and lies where that lay.
+  const size_t at = calls_.size();
+  const bool as_before = !forgotten_ && at < last_.size() && last_[at].owner == owner_ &&
+                         last_[at].index == index && last_[at].texture_id == (texture ? texture->id() : 0) &&
+                         same(last_[at].source, source) && same(last_[at].target, target) &&
+                         same(last_[at].transform, transform) && same(last_[at].paint, paint) &&
+                         same(last_[at].clip, clip_);
+  const Footprint footprint =
+      as_before ? last_[at].footprint : device_.footprint(texture, source, target, transform, paint, clip_);
   if (footprint.box.empty()) return;
   calls_.push_back({owner_, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
                     clip_, footprint});
 }
 
 bool Frame::looksAlike(const Call& one, const Call& other) {
-  return one.texture_id == other.texture_id && same(one.source, other.source) &&
-         same(one.target, other.target) && same(one.transform, other.transform) &&
-         same(one.paint, other.paint) && same(one.clip, other.clip);
+  if (one.texture_id != other.texture_id || !same(one.paint, other.paint)) return false;
+  // Laid at the same whole pixels, from the same, it lays the same pixels.
+  const Footprint& laid = one.footprint;
+  const Footprint& before = other.footprint;
+  if (laid.placed && before.placed && laid.from == before.from && laid.to == before.to &&
+      laid.box == before.box)
+    return true;
+  return same(one.source, other.source) && same(one.target, other.target) &&
+         same(one.transform, other.transform) && same(one.clip, other.clip);
 }
 
 void Frame::findDamage() {

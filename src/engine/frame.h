@@ -1,7 +1,9 @@
 // The frame that was drawn last. Each frame is first recorded as a list of calls; the device is then drawn
 // on only where that list differs from the last one, in boxes of whole pixels, each drawn afresh from black.
 // What differs: a call that appears or goes, that draws another texture, part, place, paint or clip, or that
-// now comes in another order. A call is known by the node that made it and its place among that node's calls.
+// now comes in another order; but a call that the device lays at the same whole pixels as before, from the
+// same, is as it was, whatever its place before rounding. A call is known by the node that made it and its
+// place among that node's calls.
 //
 // A damaged box starts from the topmost solid call that covers it, and is left alone if that call and all
 // above it are as they were. Where the device can, the calls at the bottom are kept drawn as a floor, and a

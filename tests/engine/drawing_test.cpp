@@ -44,6 +44,27 @@ TEST_F(Drawing, TurnsClockwiseAboutTheAnchorAndMirrors) {
   flag.setScale({-1, 1});
   EXPECT_EQ(colorAt({190, 200}), kRed);
   EXPECT_EQ(colorAt({150, 200}), kBlue);
+
+  // Quarter and half turns, mirrored or stretched or not, and one a little off a quarter.
+  const struct {
+    float degrees;
+    Point scale;
+    Point red;
+    Point blue;
+  } turns[] = {
+      {180, {1, 1}, {190, 200}, {150, 200}},     {270, {1, 1}, {200, 210}, {200, 250}},
+      {-90, {1, 1}, {200, 210}, {200, 250}},     {180, {-1, 1}, {210, 200}, {250, 200}},
+      {90, {-1, 1}, {200, 210}, {200, 250}},     {90, {2, 0.5F}, {200, 180}, {200, 90}},
+      {180, {-1.5F, 3}, {210, 200}, {270, 200}}, {90.2F, {1, 1}, {200, 190}, {200, 150}},
+  };
+  for (const auto& turn : turns) {
+    flag.setRotation(turn.degrees);
+    flag.setScale(turn.scale);
+    const std::string name = std::to_string(turn.degrees) + "°, scaled " + std::to_string(turn.scale.x) +
+                             " by " + std::to_string(turn.scale.y);
+    EXPECT_EQ(colorAt(turn.red), kRed) << name;
+    EXPECT_EQ(colorAt(turn.blue), kBlue) << name;
+  }
 }
 
 TEST_F(Drawing, AnAtlasLabelSkipsWhatItsFontLacks) {
@@ -90,6 +111,27 @@ TEST_F(Drawing, AFrameInWhichNothingChangedMakesAndOpensNothing) {
   stage.rebuildTextures();
   EXPECT_EQ(colorAt({200, 200}), kGreen);
   EXPECT_EQ(stage.textures().uploads(), uploads + 2);
+}
+
+// A picture that moves by less than rounds to another pixel lays the same pixels, and is not drawn again.
+TEST_F(Drawing, AMoveThatRoundsToTheSamePixelsDrawsNothing) {
+  Sprite& flag = scene().addSprite("flag.ppm", {200, 200});
+  Sprite& stretched = scene().addSprite("flag.ppm", {200, 400});
+  stretched.setScale({1.7F, 0.6F});
+  auto& box = scene().add<ColorBox>({100, 600}, Size{30, 20}, kBlue, 0.5F);
+  stage.draw();
+  for (Node* node : std::initializer_list<Node*>{&flag, &stretched, &box}) {
+    const Point was = node->position();
+    node->setPosition(was + Point{0.01F, -0.01F});
+    steps(1);
+    EXPECT_FALSE(stage.draw());
+    node->setPosition(was + Point{3, 2});
+    steps(1);
+    EXPECT_TRUE(stage.draw());
+    const sdl::Shot changed = renderer->shoot();
+    stage.drawWhole();
+    EXPECT_TRUE(renderer->shoot() == changed);
+  }
 }
 
 // Each change is drawn from the last frame, and then compared with the same frame drawn whole.

@@ -26,6 +26,13 @@ constexpr float kLargestPixels = 32768;
 
 // Whether pictures of one colour are drawn as fills, which make the same pixels as their copies.
 bool fill_one_colour = true;
+// A turn smaller than this is not worth what turning costs.
+constexpr double kLeastTurn = 0.5;
+// A turn this close to a quarter turn, or to a half, is taken as one, in degrees: such a copy is an upright
+// one, flipped, or with the rows and columns of its picture swapped.
+constexpr double kQuarterSlack = 0.01;
+// Pictures up to this many pixels keep a copy of themselves with rows and columns swapped, for quarter turns.
+constexpr int kMostSwapped = 256 * 256;
 
 struct SdlTexture : Texture {
   SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
@@ -46,6 +53,7 @@ struct SdlTexture : Texture {
   int pitch = 0;
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
+  mutable std::vector<uint32_t> swapped;  // each row the column of the same place
 
   const Runs* runsOfPixels() const {
     if (!runs && words) {
@@ -53,6 +61,21 @@ struct SdlTexture : Texture {
           std::make_unique<Runs>(words, pitch, static_cast<int>(size.width), static_cast<int>(size.height));
     }
     return runs.get();
+  }
+
+  const uint32_t* swappedPixels() const {
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (!words || width * height > kMostSwapped) return nullptr;
+    if (swapped.empty()) {
+      swapped.resize(static_cast<size_t>(width) * height);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          swapped[static_cast<size_t>(x) * height + y] = words[static_cast<ptrdiff_t>(y) * pitch + x];
+        }
+      }
+    }
+    return swapped.data();
   }
 };
 
@@ -140,9 +163,6 @@ SDL_Rect common(const SDL_Rect& one, const SDL_Rect& other) {
 }
 
 PixelBox boxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
-
-// A turn smaller than this is not worth what turning costs.
-constexpr double kLeastTurn = 0.5;
 
 class SdlRenderer final : public Renderer {
  public:
@@ -315,8 +335,9 @@ class SdlRenderer final : public Renderer {
     if (!texture) {
       const Rect filled = target.within(kWholeScreen);
       if (filled.empty()) return {};
-      const PixelBox box = boxOf(common(covering(to_pixels_.bounds(filled)), seen));
-      return {box, true, paint.opacity >= 1 ? box : PixelBox{}};
+      const SDL_Rect pixels = covering(to_pixels_.bounds(filled));
+      const PixelBox box = boxOf(common(pixels, seen));
+      return {box, true, paint.opacity >= 1 ? box : PixelBox{}, true, {}, boxOf(pixels)};
     }
     const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
@@ -326,7 +347,8 @@ class SdlRenderer final : public Renderer {
       const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
       const PixelBox box = boxOf(common(placement.to, seen));
       const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
-      return {box, plain || blits, solid ? box : PixelBox{}};
+      return {box,  plain || blits,        solid ? box : PixelBox{},
+              true, boxOf(placement.from), boxOf(placement.to)};
     }
     return {boxOf(common(turnedBox(placement), seen)), blits, {}};
   }
@@ -425,8 +447,15 @@ class SdlRenderer final : public Renderer {
       // The inverse of SDL's: mirrored first, then turned clockwise about the box's centre.
       const SDL_FRect& to = placement.turned_to;
       const auto radians = static_cast<float>(placement.degrees * std::numbers::pi / 180);
-      const float cos = std::cos(radians);
-      const float sin = std::sin(radians);
+      float cos = std::cos(radians);
+      float sin = std::sin(radians);
+      // A quarter turn, or a half, samples along the picture's rows and columns.
+      const double quarters = placement.degrees / 90;
+      if (quarters == std::round(quarters)) {
+        const auto turns = static_cast<int>(std::round(quarters)) & 3;
+        cos = turns == 0 ? 1 : turns == 2 ? -1 : 0;
+        sin = turns == 1 ? 1 : turns == 3 ? -1 : 0;
+      }
       const float flip = placement.mirrored ? -1 : 1;
       const float sx = from_w / to.w;
       const float sy = from_h / to.h;
@@ -439,6 +468,16 @@ class SdlRenderer final : public Renderer {
       m.dv_dx = -sy * sin;
       m.dv_dy = sy * cos;
       m.v0 = static_cast<float>(placement.from.y) + from_h / 2 - m.dv_dx * cx - m.dv_dy * cy;
+      // Turned a quarter, each row samples a column of the picture: that is a row of its swapped copy, which
+      // is then copied upright, and so flipped and half turned copies are too.
+      if (m.du_dx == 0 && m.dv_dy == 0) {
+        if (const uint32_t* swapped = texture.swappedPixels()) {
+          copy.source = swapped;
+          copy.source_pitch = static_cast<int>(texture.size.height);
+          copy.from = {copy.from.top, copy.from.left, copy.from.bottom, copy.from.right};
+          m = {.u0 = m.v0, .du_dx = m.dv_dx, .du_dy = 0, .v0 = m.u0, .dv_dx = 0, .dv_dy = m.du_dy};
+        }
+      }
     }
     SDL_RenderFlush(native());
     if (texture.colour && placement.kind == Placement::Copy && copy.blend != Blend::Add && fill_one_colour)
@@ -537,6 +576,8 @@ class SdlRenderer final : public Renderer {
     const Point centre = all(target.centre());
     placement.mirrored = transform.a * transform.d - transform.b * transform.c < 0;
     placement.degrees = std::atan2(all.c, -all.d) * 180 / std::numbers::pi;
+    const double quarters = std::round(placement.degrees / 90);
+    if (std::abs(placement.degrees - quarters * 90) < kQuarterSlack) placement.degrees = quarters * 90;
     if (!placement.mirrored && std::abs(placement.degrees) < kLeastTurn) {
       placement.kind = Placement::Copy;
       placement.to = copied(placement.from, {{centre.x - width / 2, centre.y - height / 2}, {width, height}});
