@@ -152,26 +152,19 @@ void Frame::findDamage() {
   changed_before_.assign(last_.size(), true);
   counterpart_.assign(calls_.size(), kNone);
   changed_.assign(calls_.size(), true);
-  last_by_key_.clear();
+  indexed_ = false;
   size_t next = 0;
   size_t latest = 0;
   bool any_matched = false;
   for (size_t at_now = 0; at_now < calls_.size(); ++at_now) {
     const Call& call = calls_[at_now];
     std::optional<size_t> found;
-    const auto isIt = [&](size_t at) {
-      return !matched_[at] && last_[at].owner == call.owner && last_[at].index == call.index;
-    };
-    if (next < last_.size() && isIt(next)) {
+    if (next < last_.size() && !matched_[next] && last_[next].owner == call.owner &&
+        last_[next].index == call.index) {
       found = next;
     } else {
-      if (last_by_key_.empty()) {
-        for (size_t at = 0; at < last_.size(); ++at) last_by_key_.emplace(keyOf(last_[at]), at);
-      }
-      const auto [from, to] = last_by_key_.equal_range(keyOf(call));
-      for (auto entry = from; entry != to && !found; ++entry) {
-        if (isIt(entry->second)) found = entry->second;
-      }
+      if (!indexed_) indexLast();
+      found = findLast(call);
     }
     if (!found) {
       damage(call.footprint.box);
@@ -223,6 +216,29 @@ void Frame::findDamage() {
     std::swap(damage_, repairs_);
     for (const PixelBox& part : repairs_) damage(part);
   }
+}
+
+void Frame::indexLast() {
+  indexed_ = true;
+  size_t size = 16;
+  while (size < 2 * last_.size()) size *= 2;
+  by_key_.assign(size, 0);
+  const size_t mask = size - 1;
+  // Each call goes after those with its key that came before it, so a search meets them in their order.
+  for (size_t at = 0; at < last_.size(); ++at) {
+    size_t slot = keyOf(last_[at]) & mask;
+    while (by_key_[slot] != 0) slot = (slot + 1) & mask;
+    by_key_[slot] = static_cast<uint32_t>(at + 1);
+  }
+}
+
+std::optional<size_t> Frame::findLast(const Call& call) const {
+  const size_t mask = by_key_.size() - 1;
+  for (size_t slot = keyOf(call) & mask; by_key_[slot] != 0; slot = (slot + 1) & mask) {
+    const size_t at = by_key_[slot] - 1;
+    if (!matched_[at] && last_[at].owner == call.owner && last_[at].index == call.index) return at;
+  }
+  return std::nullopt;
 }
 
 // The floor is best just under a change above which much else changes, and under which many calls lie:

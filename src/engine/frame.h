@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,6 +86,10 @@ class Frame final : public Device {
   std::pair<size_t, int64_t> floorWanted() const;
   static bool looksAlike(const Call& one, const Call& other);
   static uint64_t keyOf(const Call& call) { return call.owner * 0x9E3779B97F4A7C15ULL ^ call.index; }
+  // Fills `by_key_` with the last frame's calls.
+  void indexLast();
+  // The first of the last frame's calls not matched yet that was made by the same node in the same place.
+  std::optional<size_t> findLast(const Call& call) const;
 
   Device& device_;
   std::vector<Call> calls_;
@@ -97,7 +101,10 @@ class Frame final : public Device {
   std::vector<bool> changed_;         // of this frame's, those that came or changed
   std::vector<size_t> counterpart_;   // in the last frame, of each of this frame's calls
   static constexpr size_t kNone = SIZE_MAX;
-  std::unordered_multimap<uint64_t, size_t> last_by_key_;
+  // The last frame's calls by their key, open addressed: each slot holds a place in `last_` plus one, or 0.
+  // Built only when calls are not found in the order they came, and kept in size from frame to frame.
+  std::vector<uint32_t> by_key_;
+  bool indexed_ = false;
   PixelBox whole_;
   size_t floor_ = 0;       // calls drawn on the floor, if one is kept
   size_t top_ = 0;         // calls drawn on the upper floor, if one is kept
