@@ -1042,7 +1042,10 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
       continue;
     }
     if constexpr (kPremultiplied) {
-      addRows(row, upper->words.data(), alone ? nullptr : lower->words.data(), begin, end, wy);
+      // Past `end` both rows are black, which adds nothing to the opaque target: taken on to whole groups
+      // of eight, a row leaves no pixels to be added one at a time but at the area's edge.
+      const int whole = std::min(count, begin + (end - begin + 7) / 8 * 8);
+      addRows(row, upper->words.data(), alone ? nullptr : lower->words.data(), begin, whole, wy);
       continue;
     }
     const uint32_t* from = upper->words.data();
