@@ -101,18 +101,38 @@ inline void put(uint32_t& pixel, uint32_t source, const Copy& copy) {
   return fourWay(upper[x0], upper[x1], lower[x0], lower[x1], wx, wy);
 }
 
+#if defined(__SSE2__)
+// Each 16-bit lane times the tint's lane, over 255, as `over255` rounds it.
+inline __m128i tintedLanes(__m128i lanes, __m128i tint) {
+  const __m128i product = _mm_mullo_epi16(lanes, tint);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)),
+                        8);
+}
+
+// Two pixels' lanes laid on the target's, each by its own alpha, as `laid` lays them; added, the target's is
+// left to be added to.
+template <Blend kBlend>
+inline __m128i laidLanes(__m128i sample, __m128i pixel) {
+  const __m128i a =
+      _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+  if constexpr (kBlend == Blend::Add) {
+    return _mm_srli_epi16(_mm_mullo_epi16(sample, weight), 8);
+  } else {
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), weight);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, weight), _mm_mullo_epi16(pixel, keep)), 8);
+  }
+}
+#endif
+
 // Each source pixel tinted: its opacity by the tint's alpha, and each colour by the tint's.
 void tintRow(const uint32_t* from, uint32_t* to, int count, Color color, uint8_t alpha) {
   int x = 0;
 #if defined(__SSE2__)
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
     const __m128i tint = _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
-    const auto tinted = [&](__m128i lanes) {
-      const __m128i product = _mm_mullo_epi16(lanes, tint);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-    };
+    const auto tinted = [&](__m128i lanes) { return tintedLanes(lanes, tint); };
     for (; x + 4 <= count; x += 4) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
       _mm_storeu_si128(
@@ -503,23 +523,13 @@ void layRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int be
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
-    const __m128i full = _mm_set1_epi16(256);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
     const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
     const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
     const auto lay = [&](__m128i top, __m128i bottom, __m128i pixel) {
       const __m128i source = _mm_srli_epi16(
           _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(top, above), _mm_mullo_epi16(bottom, below)), half), 8);
-      const __m128i a =
-          _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-      if constexpr (kBlend == Blend::Add) {
-        return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
-      } else {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight),
-                                            _mm_mullo_epi16(pixel, _mm_sub_epi16(full, weight))),
-                              8);
-      }
+      return laidLanes<kBlend>(source, pixel);
     };
     for (; at + 4 <= end; at += 4) {
       const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
@@ -552,32 +562,14 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
 #if defined(__SSE2__)
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
-    const __m128i full = _mm_set1_epi16(256);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
     // Lanes b, g, r, a of two pixels; the tint's alpha multiplies the opacity.
     const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
                                         copy.color.g, copy.color.r, copy.alpha);
-    const auto tinted = [&](__m128i lanes) {
-      const __m128i product = _mm_mullo_epi16(lanes, tint);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-    };
-    // Each pixel's alpha in all four of its lanes.
-    const auto alphas = [](__m128i lanes) {
-      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
-                                 _MM_SHUFFLE(3, 3, 3, 3));
-    };
+    const auto tinted = [&](__m128i lanes) { return tintedLanes(lanes, tint); };
     const auto lay = [&](__m128i source, __m128i pixel) {
       if constexpr (kTinted) source = tinted(source);
-      const __m128i a = alphas(source);
-      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-      if constexpr (kBlend == Blend::Add) {
-        return _mm_srli_epi16(_mm_mullo_epi16(source, weight), 8);
-      } else {
-        const __m128i keep = _mm_sub_epi16(full, weight);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(source, weight), _mm_mullo_epi16(pixel, keep)),
-                              8);
-      }
+      return laidLanes<kBlend>(source, pixel);
     };
     for (; x + 4 <= count; x += 4) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
@@ -664,7 +656,6 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
   if (vectors && std::abs(du) < kFits && std::abs(dv) < kFits && copy.from.right < kLargest &&
       copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
     const __m128i whole = _mm_set1_epi16(256);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
     const __m128i low_byte = _mm_set1_epi32(0xFF);
@@ -691,22 +682,8 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
           _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch)), zero);
       return _mm_add_epi16(_mm_mullo_epi16(top, upper_weights), _mm_mullo_epi16(bottom, lower_weights));
     };
-    const auto tinted = [&](__m128i lanes) {
-      const __m128i product = _mm_mullo_epi16(lanes, tint);
-      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
-    };
-    const auto lay = [&](__m128i sample, __m128i pixel) {
-      const __m128i a =
-          _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-      const __m128i weight = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-      if constexpr (kBlend == Blend::Add) {
-        return _mm_srli_epi16(_mm_mullo_epi16(sample, weight), 8);
-      } else {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sample, weight),
-                                            _mm_mullo_epi16(pixel, _mm_sub_epi16(whole, weight))),
-                              8);
-      }
-    };
+    const auto tinted = [&](__m128i lanes) { return tintedLanes(lanes, tint); };
+    const auto lay = [&](__m128i sample, __m128i pixel) { return laidLanes<kBlend>(sample, pixel); };
     // The last few of a row are taken as four, the last of them repeated, and only they are laid.
     for (; x < end; x += 4) {
       const int64_t offset = x - begin;
@@ -1208,37 +1185,6 @@ void useVectors(bool on) { vectors = on; }
 
 void useWideVectors(bool on) { wide_vectors = on; }
 
-namespace {
-
-// One colour laid over a row at that opacity, as `laid` lays it: four pixels at a time where the processor
-// can. The colour's share of each channel is the same for every pixel, so it is worked out once.
-void fillRow(uint32_t* row, int begin, int end, uint32_t source, uint8_t alpha) {
-  int x = begin;
-#if defined(__SSE2__)
-  if (vectors) {
-    const uint32_t weight = alpha + (alpha >> 7);
-    const auto share = [&](int shift) { return static_cast<int16_t>((source >> shift & 0xFF) * weight); };
-    const __m128i given = _mm_setr_epi16(share(0), share(8), share(16), 0, share(0), share(8), share(16), 0);
-    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
-    const auto lay = [&](__m128i lanes) {
-      return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes, keep), given), 8);
-    };
-    for (; x + 4 <= end; x += 4) {
-      auto* at = reinterpret_cast<__m128i*>(row + x);
-      const __m128i pixel = _mm_loadu_si128(at);
-      const __m128i laid_now =
-          _mm_packus_epi16(lay(_mm_unpacklo_epi8(pixel, zero)), lay(_mm_unpackhi_epi8(pixel, zero)));
-      _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
-    }
-  }
-#endif
-  for (; x < end; ++x) row[x] = laid(row[x], source, alpha, Blend::Blend);
-}
-
-}  // namespace
-
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   const uint32_t source = 0xFF000000U | uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
   for (int y = area.top; y < area.bottom; ++y) {
@@ -1246,7 +1192,8 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
     if (alpha == 255) {
       std::fill(row + area.left, row + area.right, source);
     } else {
-      fillRow(row, area.left, area.right, source, alpha);
+      layConstant<Blend::Blend, false>(row, area.left, area.right,
+                                       (source & 0xFFFFFF) | uint32_t{alpha} << 24, {});
     }
   }
 }
