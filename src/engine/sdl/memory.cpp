@@ -156,9 +156,16 @@ void release(void* block) {
 }
 
 bool keepsBlocksApart() {
+  // The address sanitizer watches the heap's blocks to their last byte, which a mapping's page would hide,
+  // and its leak checker looks for pointers in the heap alone: what SDL's blocks held would seem lost.
 #if defined(__SANITIZE_ADDRESS__)
-  // The address sanitizer watches the heap's blocks to their last byte, which a mapping's page would hide.
   return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;
+#else
+  return true;
+#endif
 #else
   return true;
 #endif
