@@ -37,8 +37,8 @@ class OneColour : public testing::Test {
   std::unique_ptr<sdl::Renderer> renderer;
 };
 
-// A picture of one colour and opacity, drawn upright as a fill, lays the pixels that its stretched copy does,
-// tinted or not, whole or clipped, wherever its edges fall.
+// A picture of one colour and opacity, laid upright as that colour, lays the pixels that sampling its
+// stretched copy does, tinted or not, whole or clipped, wherever its edges fall.
 TEST_F(OneColour, APictureOfOneColourIsDrawnAsItsCopyIs) {
   std::mt19937 random(17);
   const auto noise = picture(61, 47, [&](int) { return 0xFF000000U | (random() & 0xFFFFFF); });

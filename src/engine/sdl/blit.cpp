@@ -849,6 +849,35 @@ void blitAs(Pixels target, const PixelBox& area, const Copy& copy) {
   }
 }
 
+// A stretched copy of a source of one colour, over the `count` columns from `left` that sample it: each of
+// its rows that samples the source is laid with that colour, tinted, as `put` lays it. `x0` is a column of
+// the source that they sample, which a source tinted for this copy holds tinted.
+template <bool kTinted, Blend kBlend>
+void layOneColour(Pixels target, const PixelBox& area, const Copy& copy, int left, int x0, int count) {
+  const Mapping& m = copy.mapping;
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  uint32_t pixel = 0;
+  bool found = false;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t v = v_origin + y * dv_dy;
+    if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
+    if (!found) {
+      const int iy =
+          std::clamp(static_cast<int>((v - kOne / 2) >> kShift), copy.from.top, copy.from.bottom - 1);
+      pixel = copy.source[static_cast<ptrdiff_t>(iy) * copy.source_pitch + x0];
+      if constexpr (kTinted) {
+        pixel = over255((pixel >> 24) * copy.alpha) << 24 |
+                over255(((pixel >> 16) & 0xFF) * copy.color.r) << 16 |
+                over255(((pixel >> 8) & 0xFF) * copy.color.g) << 8 | over255((pixel & 0xFF) * copy.color.b);
+      }
+      found = true;
+    }
+    layConstant<kBlend, false>(target.words + static_cast<ptrdiff_t>(y) * target.pitch, left, left + count,
+                               pixel, copy);
+  }
+}
+
 // An upright copy, stretched: each column samples the same places on every row. Magnified upright, each
 // source row is sampled at the columns once, and two such rows are weighted for each target row that falls
 // between them; what is transparent in a source row is not sampled, and where both rows are transparent,
@@ -879,6 +908,9 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   if (count == 0) return;
   // The columns step one way, so those that sample a stretch of a source row lie side by side.
   const Column& front = columns.front();
+  if constexpr (kBlend != Blend::Add) {
+    if (copy.one_colour) return layOneColour<kTinted, kBlend>(target, area, copy, front.x, front.x0, count);
+  }
   const Column& back = columns[count - 1];
   const bool rising = back.x0 >= front.x0;
   const int low = std::min(front.x0, back.x0);

@@ -50,6 +50,9 @@ struct Copy {
   Color color = kWhite;
   uint8_t alpha = 255;
   const Runs* runs = nullptr;  // of the source, if known
+  // Every pixel of the source is the same, or all are transparent: each sample of it is that pixel, and a
+  // stretched copy is laid row by row as one colour.
+  bool one_colour = false;
 };
 
 // Both draw what falls inside `area` of the target, which is opaque.

@@ -24,7 +24,8 @@ namespace {
 // Larger than any window: what is bigger than this comes from a bad number, and is not drawn.
 constexpr float kLargestPixels = 32768;
 
-// Whether pictures of one colour are drawn as fills, which make the same pixels as their copies.
+// Whether stretched copies of pictures of one colour are laid as that colour, which makes the same pixels as
+// sampling them.
 bool fill_one_colour = true;
 // A turn smaller than this is not worth what turning costs.
 constexpr double kLeastTurn = 0.5;
@@ -103,22 +104,6 @@ std::optional<uint32_t> oneColour(const SDL_Surface& surface) {
     return words.front();
   if (std::ranges::all_of(words, [](uint32_t pixel) { return pixel >> 24 == 0; })) return 0;
   return std::nullopt;
-}
-
-int64_t fixedPoint(double value) { return std::llround(value * 65536); }
-
-// The range of [begin, end) whose pixel centres an upright copy samples inside [low, high) of its source,
-// exactly as the copy finds them: from where the first centre falls, in steps of 1/65536.
-std::pair<int, int> sampledRange(int begin, int end, float origin, float step, int low, int high) {
-  const int64_t first = fixedPoint(origin + 0.5 * step);
-  const int64_t each = fixedPoint(step);
-  const auto inside = [&](int at) {
-    const int64_t place = first + at * each;
-    return place >= low * int64_t{65536} && place < high * int64_t{65536};
-  };
-  while (begin < end && !inside(begin)) ++begin;
-  while (end > begin && !inside(end - 1)) --end;
-  return {begin, end};
 }
 
 // The nearest whole pixel, a half rounded up. Each of a frame's calls asks this several times, so it is
@@ -479,9 +464,8 @@ class SdlRenderer final : public Renderer {
         }
       }
     }
+    copy.one_colour = texture.colour.has_value() && fill_one_colour;
     SDL_RenderFlush(native());
-    if (texture.colour && placement.kind == Placement::Copy && copy.blend != Blend::Add && fill_one_colour)
-      return filled(*texture.colour, area, copy);
     blit(surfacePixels(), area, copy);
   }
 
@@ -493,38 +477,6 @@ class SdlRenderer final : public Renderer {
       seen_known_ = true;
     }
     return seen_;
-  }
-
-  // An upright copy of a picture of one colour is that colour, tinted, laid on each pixel that it samples
-  // inside its source: the pixels that a fill of the same colour lays.
-  void filled(uint32_t colour, const PixelBox& area, const Copy& copy) {
-    const auto tinted = [](uint32_t value, uint8_t by) { return (value * by + 1 + (value * by >> 8)) >> 8; };
-    const auto alpha = static_cast<uint8_t>(tinted(colour >> 24, copy.alpha));
-    if (alpha == 0) return;
-    const Color color{static_cast<uint8_t>(tinted(colour >> 16 & 0xFF, copy.color.r)),
-                      static_cast<uint8_t>(tinted(colour >> 8 & 0xFF, copy.color.g)),
-                      static_cast<uint8_t>(tinted(colour & 0xFF, copy.color.b))};
-    const Mapping& m = copy.mapping;
-    PixelBox box;
-    if (copy.smooth) {
-      // As the copy samples it: a magnified copy that is tinted is first moved to a source of its own.
-      const bool magnified = std::abs(m.du_dx * m.dv_dy) < 1 && (copy.color != kWhite || copy.alpha != 255);
-      const PixelBox& from = copy.from;
-      const PixelBox source =
-          magnified ? PixelBox{0, 0, from.right - from.left, from.bottom - from.top} : from;
-      const float u0 = magnified ? m.u0 - static_cast<float>(from.left) : m.u0;
-      const float v0 = magnified ? m.v0 - static_cast<float>(from.top) : m.v0;
-      std::tie(box.left, box.right) =
-          sampledRange(area.left, area.right, u0, m.du_dx, source.left, source.right);
-      std::tie(box.top, box.bottom) =
-          sampledRange(area.top, area.bottom, v0, m.dv_dy, source.top, source.bottom);
-    } else {
-      const auto dx = static_cast<int>(m.u0);
-      const auto dy = static_cast<int>(m.v0);
-      box = {std::max(area.left, copy.from.left - dx), std::max(area.top, copy.from.top - dy),
-             std::min(area.right, copy.from.right - dx), std::min(area.bottom, copy.from.bottom - dy)};
-    }
-    if (!box.empty()) sdl::fill(surfacePixels(), box, color, alpha);
   }
 
   // On a picture in memory, the engine draws for itself, but on captures SDL does.

@@ -48,8 +48,8 @@ class Renderer : public Device {
   virtual const uint32_t* picture(int& /*pitch*/) { return nullptr; }
 };
 
-// Whether an upright copy of a picture whose pixels are all one colour is drawn as a fill. Both make the
-// same pixels.
+// Whether an upright stretched copy of a picture whose pixels are all one colour is laid as that colour,
+// row by row, rather than sampled. Both make the same pixels.
 void fillOneColour(bool on);
 
 // Both throw StartError.
