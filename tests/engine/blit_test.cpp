@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -265,6 +266,98 @@ TEST_F(Copies, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
     }
   }
   useVectors(true);
+}
+
+// A picture of one colour where it is not transparent (a glow) is added from its opacities alone: the same
+// with the processor's vectors or without, however it is clipped, and within rounding of the picture added
+// as any other, at every scale, mirrored, from a part of it, tinted or faint.
+TEST_F(Copies, AMaskIsAddedAsThePictureItIs) {
+  // What colour its transparent pixels have does not count.
+  std::vector<uint32_t> glow = source;
+  for (uint32_t& pixel : glow) pixel = pixel >> 24 == 0 ? 0x00123456 : (pixel & 0xFF000000U) | 0xF0C080;
+  const std::unique_ptr<Mask> mask = Mask::of(glow.data(), kSource, kSource, kSource);
+  ASSERT_TRUE(mask);
+  // But it is sampled when the picture is added as any other, shrunk.
+  for (uint32_t& pixel : glow) pixel = (pixel & 0xFF000000U) | 0xF0C080;
+  EXPECT_EQ(mask->colour, 0xF0C080U);
+  EXPECT_FALSE(Mask::of(source.data(), kSource, kSource, kSource));
+  const std::vector<uint32_t> clear(glow.size(), 0x00FFFFFF);
+  EXPECT_FALSE(Mask::of(clear.data(), kSource, kSource, kSource));
+
+  struct Added {
+    std::string name;
+    Mapping mapping;
+    PixelBox from;
+    Color color;
+    uint8_t alpha;
+  };
+  const PixelBox whole{0, 0, kSource, kSource};
+  const std::vector<Added> copies = {
+      {"magnified", {.u0 = -3, .du_dx = 0.43F, .v0 = -2, .dv_dy = 0.47F}, whole, kWhite, 255},
+      {"magnified, tinted", {.u0 = -1, .du_dx = 0.5F, .v0 = -4, .dv_dy = 0.6F}, whole, tint, 180},
+      {"magnified four times", {.u0 = 2, .du_dx = 0.25F, .v0 = 1, .dv_dy = 0.25F}, whole, tint, 255},
+      {"mirrored", {.u0 = 40, .du_dx = -0.4F, .v0 = -2, .dv_dy = 0.4F}, whole, tint, 200},
+      {"far and faint", {.u0 = 9, .du_dx = 0.03F, .v0 = 13, .dv_dy = 0.02F}, whole, tint, 12},
+      {"shrunk", {.u0 = 1, .du_dx = 2.3F, .v0 = 2, .dv_dy = 2.1F}, whole, kWhite, 255},
+      {"shrunk across, magnified upright",
+       {.u0 = -1, .du_dx = 1.9F, .v0 = -2, .dv_dy = 0.3F},
+       whole,
+       tint,
+       150},
+      {"a part", {.u0 = 3, .du_dx = 0.35F, .v0 = 6, .dv_dy = 0.33F}, {5, 7, 30, 29}, tint, 230},
+  };
+  const auto blitted = [&](const Added& each, const PixelBox& area, bool masked,
+                           std::vector<uint32_t>& into) {
+    blit({into.data(), kTarget}, area,
+         {.source = glow.data(),
+          .source_pitch = kSource,
+          .from = each.from,
+          .mapping = each.mapping,
+          .blend = Blend::Add,
+          .color = each.color,
+          .alpha = each.alpha,
+          .mask = masked ? mask.get() : nullptr});
+  };
+  const std::vector<int> cuts = {0, 5, 30, 31, 58, 91};
+  for (const Added& each : copies) {
+    std::vector<uint32_t> portable = target;
+    useVectors(false);
+    blitted(each, areas.front(), true, portable);
+    std::vector<uint32_t> pieces = target;
+    for (size_t row = 0; row + 1 < cuts.size(); ++row) {
+      for (size_t column = 0; column + 1 < cuts.size(); ++column) {
+        blitted(each, {cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]}, true, pieces);
+      }
+    }
+    useVectors(true);
+    ASSERT_NE(portable, target) << each.name;
+    ASSERT_EQ(pieces, portable) << each.name << ", in pieces";
+    for (const bool wide : {true, false}) {
+      useWideVectors(wide);
+      for (const PixelBox& area : areas) {
+        std::vector<uint32_t> expected = target;
+        std::vector<uint32_t> vectored = target;
+        useVectors(false);
+        blitted(each, area, true, expected);
+        useVectors(true);
+        blitted(each, area, true, vectored);
+        ASSERT_EQ(vectored, expected)
+            << each.name << (wide ? ", wide" : "") << ", area from " << area.left << "," << area.top;
+      }
+      useWideVectors(true);
+    }
+    std::vector<uint32_t> unmasked = target;
+    blitted(each, areas.front(), false, unmasked);
+    for (size_t at = 0; at < target.size(); ++at) {
+      for (const int shift : {0, 8, 16}) {
+        const auto lane = [&](const std::vector<uint32_t>& pixels) {
+          return static_cast<int>((pixels[at] >> shift) & 0xFF);
+        };
+        ASSERT_NEAR(lane(portable), lane(unmasked), 2)
+            << each.name << ", lane " << shift / 8 << " at " << at % kTarget << "," << at / kTarget;
+      }
+    }
+  }
 }
 
 // Runs of transparent and of opaque pixels, and every opacity between.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #include <immintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace engine::sdl {
@@ -882,19 +884,17 @@ void layOneColour(Pixels target, const PixelBox& area, const Copy& copy, int lef
 // source row is sampled at the columns once, and two such rows are weighted for each target row that falls
 // between them; what is transparent in a source row is not sampled, and where both rows are transparent,
 // nothing is laid.
-template <bool kTinted, Blend kBlend>
-void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
+// The columns of the area at which an upright copy samples its source, and the weight of each to its right
+// pixel, side by side from the first that falls inside the source; returns how many. `wx` is kept eight
+// longer, as `sampleRow` reads eight at a time.
+int uprightColumns(const PixelBox& area, const Copy& copy, std::vector<Column>& columns,
+                   std::vector<uint16_t>& wx) {
   const Mapping& m = copy.mapping;
   const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
-  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
   const int64_t du_dx = fixed(m.du_dx);
-  const int64_t dv_dy = fixed(m.dv_dy);
   const int last_x = copy.from.right - 1;
-  const int last_y = copy.from.bottom - 1;
-  thread_local std::vector<Column> columns;
-  thread_local std::vector<uint16_t> wx;
   columns.resize(static_cast<size_t>(std::max(0, area.right - area.left)));
-  wx.resize(columns.size() + 8);  // sampleRow reads eight at a time
+  wx.resize(columns.size() + 8);
   int count = 0;
   for (int x = area.left; x < area.right; ++x) {
     const int64_t u = u_origin + x * du_dx;
@@ -905,6 +905,18 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     wx[count] = static_cast<uint16_t>((su >> 8) & 0xFF);
     ++count;
   }
+  return count;
+}
+
+template <bool kTinted, Blend kBlend>
+void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mapping& m = copy.mapping;
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int last_y = copy.from.bottom - 1;
+  thread_local std::vector<Column> columns;
+  thread_local std::vector<uint16_t> wx;
+  const int count = uprightColumns(area, copy, columns, wx);
   if (count == 0) return;
   // The columns step one way, so those that sample a stretch of a source row lie side by side.
   const Column& front = columns.front();
@@ -1070,6 +1082,317 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   }
 }
 
+// Added from a mask: for each column of a group of eight, where it samples the source's opacities (from
+// `base`, the two places side by side as one vector shuffles them out) and the weights of the two.
+struct MaskGroup {
+  int base;
+  bool shuffled;  // whether all that the group samples lies within the sixteen bytes from `base`
+  alignas(16) uint8_t places[16];
+  alignas(16) uint16_t keep[8];
+  alignas(16) uint16_t take[8];
+};
+
+// One source row of opacities sampled at the columns of groups [first, end), as `twoWay` does.
+void sampleOpacities(const uint8_t* row, const Column* columns, const uint16_t* wx, const MaskGroup* groups,
+                     int count, int first, int end, uint8_t* to) {
+  for (int group = first; group < end; ++group) {
+    const int at = group * 8;
+    for (int column = at; column < std::min(count, at + 8); ++column) {
+      const uint32_t w = wx[column];
+      to[column] = static_cast<uint8_t>(
+          (row[columns[column].x0] * (256 - w) + row[columns[column].x1] * w + 128) >> 8);
+    }
+  }
+  static_cast<void>(groups);
+}
+
+#if defined(__SSE2__)
+[[gnu::target("ssse3")]] void sampleOpacitiesShuffled(const uint8_t* row, const Column* columns,
+                                                      const uint16_t* wx, const MaskGroup* groups, int count,
+                                                      int first, int end, uint8_t* to) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(128);
+  for (int group = first; group < end; ++group) {
+    const MaskGroup& each = groups[group];
+    if (!each.shuffled) {
+      sampleOpacities(row, columns, wx, groups, count, group, group + 1, to);
+      continue;
+    }
+    const __m128i places =
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + each.base)),
+                         _mm_load_si128(reinterpret_cast<const __m128i*>(each.places)));
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(places, zero),
+                                      _mm_load_si128(reinterpret_cast<const __m128i*>(each.keep))),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(places, zero),
+                                      _mm_load_si128(reinterpret_cast<const __m128i*>(each.take)))),
+        half);
+    const __m128i eight = _mm_srli_epi16(sum, 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to + group * 8), _mm_packus_epi16(eight, eight));
+  }
+}
+#endif
+
+// What a mask's colour, as tinted, adds to each of a pixel's colours, laid by opacity `v`: `v` over 255 of
+// its colour, as `laid` adds it.
+struct MaskColour {
+  uint32_t b, g, r;
+};
+
+inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour& k) {
+  const uint32_t weight = opacity + (opacity >> 7);
+  const uint32_t r = std::min<uint32_t>(0xFF, ((pixel >> 16) & 0xFF) + (k.r * weight >> 8));
+  const uint32_t g = std::min<uint32_t>(0xFF, ((pixel >> 8) & 0xFF) + (k.g * weight >> 8));
+  const uint32_t b = std::min<uint32_t>(0xFF, (pixel & 0xFF) + (k.b * weight >> 8));
+  return 0xFF000000 | r << 16 | g << 8 | b;
+}
+
+#if defined(__SSE2__)
+// `addMaskRow` sixteen pixels at a time, where the processor has wider vectors (AVX2); up to where fewer
+// than sixteen are left, which it returns.
+[[gnu::target("avx2")]] int addMaskRowWide(uint32_t* row, const uint8_t* upper, const uint8_t* lower,
+                                           int begin, int end, uint32_t wy, const MaskColour& k) {
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
+  const __m256i above = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
+  const __m256i kb = _mm256_set1_epi16(static_cast<int16_t>(k.b));
+  const __m256i kg = _mm256_set1_epi16(static_cast<int16_t>(k.g));
+  const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r));
+  int at = begin;
+  for (; at + 16 <= end; at += 16) {
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+    const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+    const __m128i both = _mm_or_si128(top, bottom);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) == 0xFFFF) continue;
+    __m256i v = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(top), above),
+                                          _mm256_mullo_epi16(_mm256_cvtepu8_epi16(bottom), below)),
+                         half),
+        8);
+    v = _mm256_add_epi16(v, _mm256_srli_epi16(v, 7));
+    const __m256i b = _mm256_srli_epi16(_mm256_mullo_epi16(v, kb), 8);
+    const __m256i g = _mm256_srli_epi16(_mm256_mullo_epi16(v, kg), 8);
+    const __m256i r = _mm256_srli_epi16(_mm256_mullo_epi16(v, kr), 8);
+    const __m256i bg = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
+    // Each half of the vector holds eight pixels: the first four of each half, then the last four.
+    const __m256i low = _mm256_unpacklo_epi16(bg, r);
+    const __m256i high = _mm256_unpackhi_epi16(bg, r);
+    auto* first = reinterpret_cast<__m256i*>(row + at);
+    auto* second = reinterpret_cast<__m256i*>(row + at + 8);
+    _mm256_storeu_si256(first, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(first),
+                                                                _mm256_permute2x128_si256(low, high, 0x20)),
+                                               opaque));
+    _mm256_storeu_si256(second, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(second),
+                                                                 _mm256_permute2x128_si256(low, high, 0x31)),
+                                                opaque));
+  }
+  return at;
+}
+#endif
+
+// Adds the mask's colour to the target's row over [begin, end), laid by the opacities of two sampled rows
+// weighted as one, `wy` of 256 to the lower, as `twoWay` does.
+void addMaskRow(uint32_t* row, const uint8_t* upper, const uint8_t* lower, int begin, int end, uint32_t wy,
+                const MaskColour& k) {
+  int at = begin;
+#if defined(__SSE2__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (vectors && wide_vectors && wide) at = addMaskRowWide(row, upper, lower, begin, end, wy, k);
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i above = _mm_set1_epi16(static_cast<int16_t>(256 - wy));
+    const __m128i kb = _mm_set1_epi16(static_cast<int16_t>(k.b));
+    const __m128i kg = _mm_set1_epi16(static_cast<int16_t>(k.g));
+    const __m128i kr = _mm_set1_epi16(static_cast<int16_t>(k.r));
+    const auto eight = [&](uint32_t* to, const uint8_t* top_row, const uint8_t* bottom_row) {
+      const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top_row));
+      const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom_row));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xFFFF) return;
+      __m128i v =
+          _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), above),
+                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), below)),
+                                       half),
+                         8);
+      v = _mm_add_epi16(v, _mm_srli_epi16(v, 7));
+      const __m128i b = _mm_srli_epi16(_mm_mullo_epi16(v, kb), 8);
+      const __m128i g = _mm_srli_epi16(_mm_mullo_epi16(v, kg), 8);
+      const __m128i r = _mm_srli_epi16(_mm_mullo_epi16(v, kr), 8);
+      const __m128i bg = _mm_or_si128(b, _mm_slli_epi16(g, 8));
+      auto* first = reinterpret_cast<__m128i*>(to);
+      auto* second = reinterpret_cast<__m128i*>(to + 4);
+      _mm_storeu_si128(
+          first, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(first), _mm_unpacklo_epi16(bg, r)), opaque));
+      _mm_storeu_si128(
+          second, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(second), _mm_unpackhi_epi16(bg, r)), opaque));
+    };
+    for (; at + 8 <= end; at += 8) eight(row + at, upper + at, lower + at);
+    // The last few, laid as eight on a copy of them.
+    if (at < end) {
+      const int left = end - at;
+      uint32_t pixels[8] = {};
+      uint8_t top[8] = {};
+      uint8_t bottom[8] = {};
+      std::copy_n(row + at, left, pixels);
+      std::copy_n(upper + at, left, top);
+      std::copy_n(lower + at, left, bottom);
+      eight(pixels, top, bottom);
+      std::copy_n(pixels, left, row + at);
+      at = end;
+    }
+  }
+#endif
+  for (; at < end; ++at) {
+    const uint32_t opacity = (upper[at] * (256 - wy) + lower[at] * wy + 128) >> 8;
+    if (opacity != 0) row[at] = addedFromMask(row[at], opacity, k);
+  }
+}
+
+// An upright copy of a mask, added: each source row's opacities are sampled at the columns once, and two
+// such rows weighted for each target row between them; the mask's colour, tinted, is added as far as the
+// opacity so found lays it. What is transparent in a source row is not sampled, and where two rows are,
+// nothing is added.
+void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
+  const Mask& mask = *copy.mask;
+  const auto tinted = [&](int shift, uint8_t tint) {
+    return over255(over255(((mask.colour >> shift) & 0xFF) * tint) * copy.alpha);
+  };
+  const MaskColour k{tinted(0, copy.color.b), tinted(8, copy.color.g), tinted(16, copy.color.r)};
+  if ((k.r | k.g | k.b) == 0) return;
+  thread_local std::vector<Column> columns;
+  thread_local std::vector<uint16_t> wx;
+  const int count = uprightColumns(area, copy, columns, wx);
+  if (count == 0) return;
+  const int group_count = (count + 7) / 8;
+  thread_local std::vector<MaskGroup> groups;
+  groups.resize(static_cast<size_t>(group_count));
+  for (int group = 0; group < group_count; ++group) {
+    MaskGroup& each = groups[group];
+    const int first = group * 8;
+    const int last = std::min(count, first + 8) - 1;
+    const int low = std::min(columns[first].x0, columns[last].x0);
+    const int high = std::max(columns[first].x1, columns[last].x1);
+    each.base = low;
+    each.shuffled = high - low < 16;
+    for (int lane = 0; lane < 8; ++lane) {
+      const int column = first + lane;
+      // Past the last column, a lane samples nothing: a place, weighed by nothing.
+      const bool used = column <= last;
+      each.places[lane] = static_cast<uint8_t>(used ? columns[column].x0 - low : 0);
+      each.places[8 + lane] = static_cast<uint8_t>(used ? columns[column].x1 - low : 0);
+      each.keep[lane] = static_cast<uint16_t>(used ? 256 - wx[column] : 0);
+      each.take[lane] = static_cast<uint16_t>(used ? wx[column] : 0);
+    }
+  }
+  const Column& front = columns.front();
+  const bool rising = columns[count - 1].x0 >= front.x0;
+  // For each place x of the source's part, from its left: rising, the first column whose right place is at
+  // or past x, and the first whose left place is; falling, the first column whose left place lies before x,
+  // and the first whose right place does.
+  const int width = copy.from.right - copy.from.left;
+  thread_local std::vector<int> first_sampling;
+  thread_local std::vector<int> first_past;
+  first_sampling.resize(static_cast<size_t>(width) + 1);
+  first_past.resize(static_cast<size_t>(width) + 1);
+  // Each is found by walking on from the last, rising from the left, falling from the right.
+  for (int step = 0, sampling = 0, past = 0; step <= width; ++step) {
+    const int x = rising ? step : width - step;
+    const int at = copy.from.left + x;
+    if (rising) {
+      while (sampling < count && columns[sampling].x1 < at) ++sampling;
+      while (past < count && columns[past].x0 < at) ++past;
+    } else {
+      while (sampling < count && columns[sampling].x1 >= at) ++sampling;
+      while (past < count && columns[past].x0 >= at) ++past;
+    }
+    first_sampling[x] = sampling;
+    first_past[x] = past;
+  }
+
+  struct Sampled {
+    int row = -1;
+    int begin = 0;
+    int end = 0;
+    std::vector<uint8_t> opacities;
+  };
+  thread_local Sampled kept[2];
+  for (Sampled& each : kept) each.row = -1;
+  const auto sample = [&](Sampled& into, int source_row) {
+    into.row = source_row;
+    into.opacities.assign(static_cast<size_t>(group_count) * 8 + 16, 0);
+    const Mask::Extent extent = mask.extents[source_row];
+    into.begin = into.end = 0;
+    if (extent.begin >= extent.end) return;
+    // Only the columns whose two places are not both outside what the row holds.
+    const auto place = [&](int x) { return std::clamp(x, copy.from.left, copy.from.right) - copy.from.left; };
+    if (rising) {
+      into.begin = first_sampling[place(extent.begin)];
+      into.end = first_past[place(extent.end)];
+    } else {
+      into.begin = first_past[place(extent.end)];
+      into.end = first_sampling[place(extent.begin)];
+    }
+    if (into.begin >= into.end) return;
+    const uint8_t* row = mask.opacities.data() + static_cast<ptrdiff_t>(source_row) * mask.pitch;
+    const int first = into.begin / 8;
+    const int end = (into.end + 7) / 8;
+#if defined(__SSE2__)
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (vectors && shuffles) {
+      return sampleOpacitiesShuffled(row, columns.data(), wx.data(), groups.data(), count, first, end,
+                                     into.opacities.data());
+    }
+#endif
+    sampleOpacities(row, columns.data(), wx.data(), groups.data(), count, first, end, into.opacities.data());
+  };
+  const auto find = [&](int source_row) -> Sampled* {
+    for (Sampled& each : kept) {
+      if (each.row == source_row) return &each;
+    }
+    return nullptr;
+  };
+  const auto other = [&](const Sampled* one) { return one == &kept[0] ? &kept[1] : &kept[0]; };
+
+  const Mapping& m = copy.mapping;
+  const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
+  const int64_t dv_dy = fixed(m.dv_dy);
+  const int last_y = copy.from.bottom - 1;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const int64_t v = v_origin + y * dv_dy;
+    if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
+    const int64_t sv = v - kOne / 2;
+    const auto iy = static_cast<int>(sv >> kShift);
+    const auto wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+    const int upper_row = std::clamp(iy, copy.from.top, last_y);
+    const int lower_row = std::clamp(iy + 1, copy.from.top, last_y);
+    Sampled* upper = find(upper_row);
+    if (!upper) {
+      upper = other(find(lower_row));
+      sample(*upper, upper_row);
+    }
+    Sampled* lower = find(lower_row);
+    if (!lower) {
+      lower = other(upper);
+      sample(*lower, lower_row);
+    }
+    int begin = upper->begin;
+    int end = upper->end;
+    if (wy != 0 && lower->begin < lower->end) {
+      begin = begin < end ? std::min(begin, lower->begin) : lower->begin;
+      end = std::max(end, lower->end);
+    }
+    if (begin >= end) continue;
+    // Past `end` both rows are transparent, which adds nothing: taken on to whole groups of sixteen, a row
+    // leaves no pixels to be added one at a time but at the area's edge.
+    end = std::min(count, begin + (end - begin + 15) / 16 * 16);
+    addMaskRow(target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x, upper->opacities.data(),
+               lower->opacities.data(), begin, end, wy, k);
+  }
+}
+
 template <bool kSmooth, bool kTinted>
 void blitTinted(Pixels target, const PixelBox& area, const Copy& copy) {
   const Mapping& m = copy.mapping;
@@ -1166,6 +1489,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
     if (copy.color != kWhite || copy.alpha != 255) return shiftTinted<true>(target, inside, copy, dx, dy);
     return shiftTinted<false>(target, inside, copy, dx, dy);
   }
+  if (copy.mask && copy.blend == Blend::Add && copy.smooth && m.du_dy == 0 && m.dv_dx == 0)
+    return addMask(target, area, copy);
   const bool tinted = copy.color != kWhite || copy.alpha != 255;
   const double stretch = std::abs(m.du_dx * m.dv_dy - m.du_dy * m.dv_dx);
   if (tinted && stretch < 1) {
@@ -1228,6 +1553,36 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
                                        (source & 0xFFFFFF) | uint32_t{alpha} << 24, {});
     }
   }
+}
+
+std::unique_ptr<Mask> Mask::of(const uint32_t* words, int pitch, int width, int height) {
+  std::optional<uint32_t> colour;
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < width; ++x) {
+      if (row[x] >> 24 == 0) continue;
+      if (!colour) colour = row[x] & 0xFFFFFF;
+      if ((row[x] & 0xFFFFFF) != *colour) return nullptr;
+    }
+  }
+  if (!colour) return nullptr;
+  auto mask = std::make_unique<Mask>();
+  mask->colour = *colour;
+  mask->pitch = width + kPadding;
+  mask->opacities.assign(static_cast<size_t>(mask->pitch) * height, 0);
+  mask->extents.assign(static_cast<size_t>(height), {0, 0});
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+    uint8_t* opacities = mask->opacities.data() + static_cast<ptrdiff_t>(y) * mask->pitch;
+    Extent& extent = mask->extents[y];
+    for (int x = 0; x < width; ++x) {
+      opacities[x] = static_cast<uint8_t>(row[x] >> 24);
+      if (opacities[x] == 0) continue;
+      if (extent.begin == extent.end) extent.begin = x;
+      extent.end = x + 1;
+    }
+  }
+  return mask;
 }
 
 Runs::Runs(const uint32_t* words, int pitch, int width, int height) {

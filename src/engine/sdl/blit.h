@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/device.h"
@@ -40,6 +41,25 @@ struct Runs {
   Runs(const uint32_t* words, int pitch, int width, int height);
 };
 
+// A picture whose pixels are all of one colour where they are not wholly transparent, as a glow or a spark
+// is: its opacities, a byte a pixel. A copy of it added upright is laid from them alone, as that colour.
+struct Mask {
+  static constexpr int kPadding = 16;  // bytes after each row, which may be read but lay nothing
+  std::vector<uint8_t, Apart<uint8_t>> opacities;
+  int pitch = 0;
+  uint32_t colour = 0;  // its red, green and blue
+  // Of each row, the first column that is not wholly transparent and one past the last: none, where it is
+  // transparent.
+  struct Extent {
+    int begin;
+    int end;
+  };
+  std::vector<Extent, Apart<Extent>> extents;
+
+  // Nothing, unless the picture is one.
+  static std::unique_ptr<Mask> of(const uint32_t* words, int pitch, int width, int height);
+};
+
 struct Copy {
   const uint32_t* source = nullptr;
   int source_pitch = 0;
@@ -53,6 +73,7 @@ struct Copy {
   // Every pixel of the source is the same, or all are transparent: each sample of it is that pixel, and a
   // stretched copy is laid row by row as one colour.
   bool one_colour = false;
+  const Mask* mask = nullptr;  // of the source, if it is one
 };
 
 // Both draw what falls inside `area` of the target, which is opaque.

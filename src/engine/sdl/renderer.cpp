@@ -55,6 +55,8 @@ struct SdlTexture : Texture {
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
+  mutable std::unique_ptr<Mask> mask;
+  mutable bool mask_known = false;
 
   const Runs* runsOfPixels() const {
     if (!runs && words) {
@@ -62,6 +64,15 @@ struct SdlTexture : Texture {
           std::make_unique<Runs>(words, pitch, static_cast<int>(size.width), static_cast<int>(size.height));
     }
     return runs.get();
+  }
+
+  // Its opacities, if it is of one colour where it is not transparent.
+  const Mask* maskOfPixels() const {
+    if (!mask_known && words) {
+      mask = Mask::of(words, pitch, static_cast<int>(size.width), static_cast<int>(size.height));
+      mask_known = true;
+    }
+    return mask.get();
   }
 
   const uint32_t* swappedPixels() const {
@@ -420,6 +431,7 @@ class SdlRenderer final : public Renderer {
       const SDL_Rect& to = placement.to;
       copy.smooth = to.w != placement.from.w || to.h != placement.from.h;
       if (!copy.smooth && copy.blend == Blend::Blend) copy.runs = texture.runsOfPixels();
+      if (copy.smooth && copy.blend == Blend::Add) copy.mask = texture.maskOfPixels();
       const float sx = from_w / static_cast<float>(to.w);
       const float sy = from_h / static_cast<float>(to.h);
       copy.mapping = {.u0 = static_cast<float>(placement.from.x) - static_cast<float>(to.x) * sx,
