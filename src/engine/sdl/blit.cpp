@@ -1148,10 +1148,10 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
 }
 
 #if defined(__SSE2__)
-// `addMaskRow` sixteen pixels at a time, where the processor has wider vectors (AVX2); up to where fewer
-// than sixteen are left, which it returns.
-[[gnu::target("avx2")]] int addMaskRowWide(uint32_t* row, const uint8_t* upper, const uint8_t* lower,
-                                           int begin, int end, uint32_t wy, const MaskColour& k) {
+// `addMaskRow` sixteen pixels at a time, where the processor has wider vectors (AVX2), the last few among
+// sixteen of which only they are read and laid. The rows of opacities must be readable sixteen past `end`.
+[[gnu::target("avx2")]] void addMaskRowWide(uint32_t* row, const uint8_t* upper, const uint8_t* lower,
+                                            int begin, int end, uint32_t wy, const MaskColour& k) {
   const __m256i half = _mm256_set1_epi16(128);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
   const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
@@ -1159,8 +1159,8 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
   const __m256i kb = _mm256_set1_epi16(static_cast<int16_t>(k.b));
   const __m256i kg = _mm256_set1_epi16(static_cast<int16_t>(k.g));
   const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r));
-  int at = begin;
-  for (; at + 16 <= end; at += 16) {
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (int at = begin; at < end; at += 16) {
     const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
     const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
     const __m128i both = _mm_or_si128(top, bottom);
@@ -1178,16 +1178,23 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
     // Each half of the vector holds eight pixels: the first four of each half, then the last four.
     const __m256i low = _mm256_unpacklo_epi16(bg, r);
     const __m256i high = _mm256_unpackhi_epi16(bg, r);
-    auto* first = reinterpret_cast<__m256i*>(row + at);
-    auto* second = reinterpret_cast<__m256i*>(row + at + 8);
-    _mm256_storeu_si256(first, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(first),
-                                                                _mm256_permute2x128_si256(low, high, 0x20)),
-                                               opaque));
-    _mm256_storeu_si256(second, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(second),
-                                                                 _mm256_permute2x128_si256(low, high, 0x31)),
-                                                opaque));
+    const __m256i added[2] = {_mm256_permute2x128_si256(low, high, 0x20),
+                              _mm256_permute2x128_si256(low, high, 0x31)};
+    for (int part = 0; part < 2; ++part) {
+      auto* to = reinterpret_cast<__m256i*>(row + at + 8 * part);
+      const int left = end - at - 8 * part;
+      if (left >= 8) {
+        _mm256_storeu_si256(to,
+                            _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), added[part]), opaque));
+      } else if (left > 0) {
+        auto* words = reinterpret_cast<int*>(row + at + 8 * part);
+        const __m256i some = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
+        _mm256_maskstore_epi32(
+            words, some,
+            _mm256_or_si256(_mm256_adds_epu8(_mm256_maskload_epi32(words, some), added[part]), opaque));
+      }
+    }
   }
-  return at;
 }
 #endif
 
@@ -1198,7 +1205,7 @@ void addMaskRow(uint32_t* row, const uint8_t* upper, const uint8_t* lower, int b
   int at = begin;
 #if defined(__SSE2__)
   static const bool wide = __builtin_cpu_supports("avx2");
-  if (vectors && wide_vectors && wide) at = addMaskRowWide(row, upper, lower, begin, end, wy, k);
+  if (vectors && wide_vectors && wide) return addMaskRowWide(row, upper, lower, begin, end, wy, k);
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
