@@ -516,12 +516,71 @@ void layConstant(uint32_t* row, int begin, int end, uint32_t source, const Copy&
 
 // Lays two sampled rows weighted as one, untinted, on the target's row over [begin, end): the pixels of
 // `blendRows` laid by `put`.
+#if defined(__SSE2__)
+// Four pixels' lanes of two rows weighted as one, `wy` of 256 to the lower, and laid on the target's as
+// `laidLanes` lays them.
+template <Blend kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i rowsLaidWide(__m256i top, __m256i bottom,
+                                                                        __m256i pixel, __m256i above,
+                                                                        __m256i below) {
+  const __m256i source = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, above), _mm256_mullo_epi16(bottom, below)),
+                       _mm256_set1_epi16(128)),
+      8);
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                           _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i weight = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+  if constexpr (kBlend == Blend::Add) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(source, weight), 8);
+  } else {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(source, weight),
+                         _mm256_mullo_epi16(pixel, _mm256_sub_epi16(_mm256_set1_epi16(256), weight))),
+        8);
+  }
+}
+
+// `layRows` eight pixels at a time, where the processor has wider vectors (AVX2); up to where fewer than
+// eight are left, which it returns.
+template <Blend kBlend>
+[[gnu::target("avx2")]] int layRowsWide(uint32_t* row, const uint32_t* upper, const uint32_t* lower,
+                                        int begin, int end, uint32_t wy) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
+  const __m256i above = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
+  int at = begin;
+  for (; at + 8 <= end; at += 8) {
+    const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + at));
+    const __m256i bottom = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + at));
+    // Where both rows are transparent, the eight lay nothing.
+    if (_mm256_movemask_epi8(
+            _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(top, bottom), opaque), zero)) == -1)
+      continue;
+    auto* to = reinterpret_cast<__m256i*>(row + at);
+    const __m256i pixel = _mm256_loadu_si256(to);
+    const __m256i low =
+        rowsLaidWide<kBlend>(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero),
+                             _mm256_unpacklo_epi8(pixel, zero), above, below);
+    const __m256i high =
+        rowsLaidWide<kBlend>(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero),
+                             _mm256_unpackhi_epi8(pixel, zero), above, below);
+    __m256i laid_now = _mm256_packus_epi16(low, high);
+    if constexpr (kBlend == Blend::Add) laid_now = _mm256_adds_epu8(pixel, laid_now);
+    _mm256_storeu_si256(to, _mm256_or_si256(laid_now, opaque));
+  }
+  return at;
+}
+#endif
+
 template <Blend kBlend>
 void layRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int begin, int end, uint32_t wy,
              const Copy& copy) {
   static_assert(kBlend != Blend::Replace);
   int at = begin;
 #if defined(__SSE2__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (vectors && wide_vectors && wide) at = layRowsWide<kBlend>(row, upper, lower, begin, end, wy);
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
