@@ -517,8 +517,30 @@ void layConstant(uint32_t* row, int begin, int end, uint32_t source, const Copy&
 // Lays two sampled rows weighted as one, untinted, on the target's row over [begin, end): the pixels of
 // `blendRows` laid by `put`.
 #if defined(__SSE2__)
-// Four pixels' lanes of two rows weighted as one, `wy` of 256 to the lower, and laid on the target's as
-// `laidLanes` lays them.
+// Each 16-bit lane times the tint's lane, over 255, as `tintedLanes` rounds it.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i tintedLanesWide(__m256i lanes, __m256i tint) {
+  const __m256i product = _mm256_mullo_epi16(lanes, tint);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(product, _mm256_set1_epi16(1)), _mm256_srli_epi16(product, 8)), 8);
+}
+
+// Four pixels' lanes laid on the target's as `laidLanes` lays them.
+template <Blend kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i laidLanesWide(__m256i sample, __m256i pixel) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)),
+                                           _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i weight = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+  if constexpr (kBlend == Blend::Add) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(sample, weight), 8);
+  } else {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(sample, weight),
+                         _mm256_mullo_epi16(pixel, _mm256_sub_epi16(_mm256_set1_epi16(256), weight))),
+        8);
+  }
+}
+
+// Four pixels' lanes of two rows weighted as one, `wy` of 256 to the lower, and laid on the target's.
 template <Blend kBlend>
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i rowsLaidWide(__m256i top, __m256i bottom,
                                                                         __m256i pixel, __m256i above,
@@ -527,17 +549,7 @@ template <Blend kBlend>
       _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, above), _mm256_mullo_epi16(bottom, below)),
                        _mm256_set1_epi16(128)),
       8);
-  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
-                                           _MM_SHUFFLE(3, 3, 3, 3));
-  const __m256i weight = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
-  if constexpr (kBlend == Blend::Add) {
-    return _mm256_srli_epi16(_mm256_mullo_epi16(source, weight), 8);
-  } else {
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(source, weight),
-                         _mm256_mullo_epi16(pixel, _mm256_sub_epi16(_mm256_set1_epi16(256), weight))),
-        8);
-  }
+  return laidLanesWide<kBlend>(source, pixel);
 }
 
 // `layRows` eight pixels at a time, where the processor has wider vectors (AVX2); up to where fewer than
@@ -616,11 +628,61 @@ void layRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int be
 
 // Lays a row of sampled pixels, tinted, on the target's: four at a time where the processor can, and
 // always to the same pixels as `put`.
+#if defined(__SSE2__)
+// `laySpan` eight pixels at a time, where the processor has wider vectors (AVX2); up to where fewer than
+// eight are left, which it returns.
+template <bool kTinted, Blend kBlend>
+[[gnu::target("avx2")]] int laySpanWide(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i tint =
+      _mm256_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b, copy.color.g,
+                        copy.color.r, copy.alpha, copy.color.b, copy.color.g, copy.color.r, copy.alpha,
+                        copy.color.b, copy.color.g, copy.color.r, copy.alpha);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    // Eight transparent pixels lay nothing, tinted or not.
+    const __m256i alpha = _mm256_and_si256(source, opaque);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    if constexpr (kBlend == Blend::Blend) {
+      // Eight opaque ones are copied, tinted if the tint leaves them opaque.
+      if ((!kTinted || copy.alpha == 255) && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
+        if constexpr (kTinted) {
+          _mm256_storeu_si256(at,
+                              _mm256_packus_epi16(tintedLanesWide(_mm256_unpacklo_epi8(source, zero), tint),
+                                                  tintedLanesWide(_mm256_unpackhi_epi8(source, zero), tint)));
+        } else {
+          _mm256_storeu_si256(at, source);
+        }
+        continue;
+      }
+    }
+    const __m256i pixel = _mm256_loadu_si256(at);
+    __m256i low = _mm256_unpacklo_epi8(source, zero);
+    __m256i high = _mm256_unpackhi_epi8(source, zero);
+    if constexpr (kTinted) {
+      low = tintedLanesWide(low, tint);
+      high = tintedLanesWide(high, tint);
+    }
+    low = laidLanesWide<kBlend>(low, _mm256_unpacklo_epi8(pixel, zero));
+    high = laidLanesWide<kBlend>(high, _mm256_unpackhi_epi8(pixel, zero));
+    __m256i laid_now = _mm256_packus_epi16(low, high);
+    if constexpr (kBlend == Blend::Add) laid_now = _mm256_adds_epu8(pixel, laid_now);
+    _mm256_storeu_si256(at, _mm256_or_si256(laid_now, opaque));
+  }
+  return x;
+}
+#endif
+
 template <bool kTinted, Blend kBlend>
 void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
   static_assert(kBlend != Blend::Replace);
   int x = 0;
 #if defined(__SSE2__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (vectors && wide_vectors && wide) x = laySpanWide<kTinted, kBlend>(row, from, count, copy);
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
