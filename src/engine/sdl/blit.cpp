@@ -1568,7 +1568,19 @@ void shift(Pixels target, const PixelBox& area, const Copy& copy, int dx, int dy
     if (copy.runs && kBlend == Blend::Blend) {
       const auto& runs = copy.runs->runs;
       const size_t row_of_runs = static_cast<size_t>(y + dy);
-      for (size_t at = copy.runs->rows[row_of_runs]; at < copy.runs->rows[row_of_runs + 1]; ++at) {
+      const size_t first = copy.runs->rows[row_of_runs];
+      const size_t last = copy.runs->rows[row_of_runs + 1];
+      if constexpr (kTinted) {
+        // Tinted, nothing is copied as it is: the row is laid from its first run to its last as one, many
+        // short runs (lettering) costing more than the transparent pixels between them, which are passed
+        // over by the vectors.
+        if (first == last) continue;
+        const int begin = std::max(area.left, runs[first].begin - dx);
+        const int end = std::min(area.right, runs[last - 1].end - dx);
+        if (begin < end) layRow<kTinted, kBlend>(row, from, begin, end, copy);
+        continue;
+      }
+      for (size_t at = first; at < last; ++at) {
         const Runs::Run& run = runs[at];
         const int begin = std::max(area.left, run.begin - dx);
         const int end = std::min(area.right, run.end - dx);
