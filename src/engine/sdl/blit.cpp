@@ -1013,18 +1013,22 @@ int uprightColumns(const PixelBox& area, const Copy& copy, std::vector<Column>& 
   const Mapping& m = copy.mapping;
   const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
   const int64_t du_dx = fixed(m.du_dx);
+  const int first_x = copy.from.left;
   const int last_x = copy.from.right - 1;
-  columns.resize(static_cast<size_t>(std::max(0, area.right - area.left)));
+  int begin = area.left;
+  int end = area.right;
+  narrow(u_origin, du_dx, first_x * kOne, copy.from.right * kOne, begin, end);
+  const int count = std::max(0, end - begin);
+  columns.resize(static_cast<size_t>(count));
   wx.resize(columns.size() + 8);
-  int count = 0;
-  for (int x = area.left; x < area.right; ++x) {
-    const int64_t u = u_origin + x * du_dx;
-    if (u < copy.from.left * kOne || u >= copy.from.right * kOne) continue;
-    const int64_t su = u - kOne / 2;
+  Column* column = columns.data();
+  uint16_t* weight = wx.data();
+  // Inside the source, each samples from half a pixel before its place's left to half after its right.
+  int64_t su = u_origin + begin * du_dx - kOne / 2;
+  for (int x = begin; x < end; ++x, su += du_dx) {
     const auto ix = static_cast<int>(su >> kShift);
-    columns[count] = {x, std::clamp(ix, copy.from.left, last_x), std::clamp(ix + 1, copy.from.left, last_x)};
-    wx[count] = static_cast<uint16_t>((su >> 8) & 0xFF);
-    ++count;
+    *column++ = {x, std::max(ix, first_x), std::min(ix + 1, last_x)};
+    *weight++ = static_cast<uint16_t>((su >> 8) & 0xFF);
   }
   return count;
 }
@@ -1276,7 +1280,6 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
   const __m256i half = _mm256_set1_epi16(128);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
   const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
-  const __m256i above = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
   const __m256i kb = _mm256_set1_epi16(static_cast<int16_t>(k.b));
   const __m256i kg = _mm256_set1_epi16(static_cast<int16_t>(k.g));
   const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r));
@@ -1286,10 +1289,15 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
     const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
     const __m128i both = _mm_or_si128(top, bottom);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) == 0xFFFF) continue;
+    // The upper times 256, and the lower's difference from it times `wy`: in 16 bits the difference's
+    // product may wrap, but the sum, being the two weighted, does not.
+    const __m256i upper_lanes = _mm256_cvtepu8_epi16(top);
     __m256i v = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(top), above),
-                                          _mm256_mullo_epi16(_mm256_cvtepu8_epi16(bottom), below)),
-                         half),
+        _mm256_add_epi16(
+            _mm256_add_epi16(
+                _mm256_slli_epi16(upper_lanes, 8),
+                _mm256_mullo_epi16(_mm256_sub_epi16(_mm256_cvtepu8_epi16(bottom), upper_lanes), below)),
+            half),
         8);
     v = _mm256_add_epi16(v, _mm256_srli_epi16(v, 7));
     const __m256i b = _mm256_srli_epi16(_mm256_mullo_epi16(v, kb), 8);
@@ -1423,22 +1431,20 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
   const int width = copy.from.right - copy.from.left;
   thread_local std::vector<int> first_sampling;
   thread_local std::vector<int> first_past;
-  first_sampling.resize(static_cast<size_t>(width) + 1);
-  first_past.resize(static_cast<size_t>(width) + 1);
-  // Each is found by walking on from the last, rising from the left, falling from the right.
-  for (int step = 0, sampling = 0, past = 0; step <= width; ++step) {
-    const int x = rising ? step : width - step;
-    const int at = copy.from.left + x;
+  // Without a branch on each column: each place first takes the first column at it, and then the least of
+  // those at it and beyond it (rising), or before it (falling).
+  const auto firstColumns = [&](std::vector<int>& first, int Column::*place) {
+    first.assign(static_cast<size_t>(width) + 1, count);
+    const int shift = rising ? -copy.from.left : 1 - copy.from.left;
+    for (int at = count; at-- > 0;) first[columns[at].*place + shift] = at;
     if (rising) {
-      while (sampling < count && columns[sampling].x1 < at) ++sampling;
-      while (past < count && columns[past].x0 < at) ++past;
+      for (int x = width; x-- > 0;) first[x] = std::min(first[x], first[x + 1]);
     } else {
-      while (sampling < count && columns[sampling].x1 >= at) ++sampling;
-      while (past < count && columns[past].x0 >= at) ++past;
+      for (int x = 1; x <= width; ++x) first[x] = std::min(first[x], first[x - 1]);
     }
-    first_sampling[x] = sampling;
-    first_past[x] = past;
-  }
+  };
+  firstColumns(first_sampling, &Column::x1);
+  firstColumns(first_past, &Column::x0);
 
   struct Sampled {
     int row = -1;
