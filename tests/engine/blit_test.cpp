@@ -174,6 +174,30 @@ TEST_F(Copies, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
   }
 }
 
+// Where the runs of what is not transparent are known, a copy passes over what lies outside them, and lays
+// the same pixels: of the whole picture, of a part of it, tinted or not, at every scale.
+TEST_F(Copies, ACopyLaysTheSamePixelsWhereItsRunsAreKnown) {
+  for (const Case& each : cases) {
+    if (each.blend == Blend::Replace) continue;
+    for (const PixelBox& from : {PixelBox{0, 0, kSource, kSource}, PixelBox{3, 6, 31, 29}}) {
+      for (const bool on : {true, false}) {
+        useVectors(on);
+        Copy copy = copyOf(each);
+        copy.from = from;
+        copy.runs = nullptr;
+        std::vector<uint32_t> without = target;
+        blit({without.data(), kTarget}, areas.front(), copy);
+        copy.runs = &runs;
+        std::vector<uint32_t> with = target;
+        blit({with.data(), kTarget}, areas.front(), copy);
+        ASSERT_EQ(with, without) << each.name << ", from " << from.left << "," << from.top
+                                 << (on ? ", vectors" : ", portable");
+      }
+    }
+  }
+  useVectors(true);
+}
+
 // Each pixel depends on its place alone: a copy drawn in pieces is the copy drawn whole, even when other
 // copies are drawn between the pieces.
 TEST_F(Copies, ACopyComesOutTheSameHoweverItIsClipped) {

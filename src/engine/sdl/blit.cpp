@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -1005,6 +1006,47 @@ void layOneColour(Pixels target, const PixelBox& area, const Copy& copy, int lef
 // source row is sampled at the columns once, and two such rows are weighted for each target row that falls
 // between them; what is transparent in a source row is not sampled, and where both rows are transparent,
 // nothing is laid.
+// Of the columns of an upright copy, side by side, rising or falling through the source's part `from`: for
+// each place x of the part, from its left, the first column that samples x or beyond it (rising) or before
+// it (falling), and the first that lies wholly there; and so the columns that sample any of a run of places.
+class Reach {
+ public:
+  void make(const Column* columns, int count, const PixelBox& from, bool rising) {
+    left_ = from.left;
+    right_ = from.right;
+    rising_ = rising;
+    // Without a branch on each column: each place first takes the first column at it, and then the least
+    // of those at it and beyond it (rising), or before it (falling).
+    const int width = from.right - from.left;
+    const auto first = [&](std::vector<int>& into, int Column::*place) {
+      into.assign(static_cast<size_t>(width) + 1, count);
+      const int shift = rising ? -from.left : 1 - from.left;
+      for (int at = count; at-- > 0;) into[columns[at].*place + shift] = at;
+      if (rising) {
+        for (int x = width; x-- > 0;) into[x] = std::min(into[x], into[x + 1]);
+      } else {
+        for (int x = 1; x <= width; ++x) into[x] = std::min(into[x], into[x - 1]);
+      }
+    };
+    first(sampling_, &Column::x1);
+    first(past_, &Column::x0);
+  }
+
+  // The columns [first, second) that sample any of the places [begin, end).
+  std::pair<int, int> of(int begin, int end) const {
+    const auto place = [&](int x) { return std::clamp(x, left_, right_) - left_; };
+    if (rising_) return {sampling_[place(begin)], past_[place(end)]};
+    return {past_[place(end)], sampling_[place(begin)]};
+  }
+
+ private:
+  int left_ = 0;
+  int right_ = 0;
+  bool rising_ = true;
+  std::vector<int> sampling_;  // rising, the first whose right place is at or past x; falling, before x
+  std::vector<int> past_;      // the same of the left place
+};
+
 // The columns of the area at which an upright copy samples its source, and the weight of each to its right
 // pixel, side by side from the first that falls inside the source; returns how many. `wx` is kept eight
 // longer, as `sampleRow` reads eight at a time.
@@ -1052,6 +1094,8 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   const bool rising = back.x0 >= front.x0;
   const int low = std::min(front.x0, back.x0);
   const int high = std::max(front.x1, back.x1);
+  thread_local Reach reach;
+  if (kBlend != Blend::Replace && dv_dy < kOne) reach.make(columns.data(), count, copy.from, rising);
 
   // The weights of each column's two pixels, each over four lanes.
   thread_local std::vector<uint64_t> spread;
@@ -1093,22 +1137,26 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
     // hold anything. Premultiplied, a pixel too faint to add anything is passed over as well.
     const auto empty = [&](uint32_t pixel) { return kPremultiplied ? pixel == 0 : pixel >> 24 == 0; };
     if constexpr (kBlend != Blend::Replace) {
+      // Where the row's runs are known, its first and last run bound what is not transparent.
       int first = low;
-      while (first <= high && empty(row[first])) ++first;
-      if (first > high) {
+      int last = high;
+      if (copy.runs) {
+        const size_t runs_row = static_cast<size_t>(source_row + copy.runs_y);
+        const size_t first_run = copy.runs->rows[runs_row];
+        const size_t end_run = copy.runs->rows[runs_row + 1];
+        if (first_run == end_run) {
+          first = high + 1;
+        } else {
+          first = std::max(low, copy.runs->runs[first_run].begin - copy.runs_x);
+          last = std::min(high, copy.runs->runs[end_run - 1].end - 1 - copy.runs_x);
+        }
+      }
+      while (first <= last && empty(row[first])) ++first;
+      if (first > last) {
         end = 0;
       } else {
-        int last = high;
         while (empty(row[last])) --last;
-        const Column* all = columns.data();
-        const auto before = [&](const Column& column) {
-          return rising ? column.x1 < first : column.x0 > last;
-        };
-        const auto within = [&](const Column& column) {
-          return rising ? column.x0 <= last : column.x1 >= first;
-        };
-        begin = static_cast<int>(std::partition_point(all, all + count, before) - all);
-        end = static_cast<int>(std::partition_point(all + begin, all + count, within) - all);
+        std::tie(begin, end) = reach.of(first, last + 1);
       }
     }
     into.begin = begin;
@@ -1425,26 +1473,8 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
   }
   const Column& front = columns.front();
   const bool rising = columns[count - 1].x0 >= front.x0;
-  // For each place x of the source's part, from its left: rising, the first column whose right place is at
-  // or past x, and the first whose left place is; falling, the first column whose left place lies before x,
-  // and the first whose right place does.
-  const int width = copy.from.right - copy.from.left;
-  thread_local std::vector<int> first_sampling;
-  thread_local std::vector<int> first_past;
-  // Without a branch on each column: each place first takes the first column at it, and then the least of
-  // those at it and beyond it (rising), or before it (falling).
-  const auto firstColumns = [&](std::vector<int>& first, int Column::*place) {
-    first.assign(static_cast<size_t>(width) + 1, count);
-    const int shift = rising ? -copy.from.left : 1 - copy.from.left;
-    for (int at = count; at-- > 0;) first[columns[at].*place + shift] = at;
-    if (rising) {
-      for (int x = width; x-- > 0;) first[x] = std::min(first[x], first[x + 1]);
-    } else {
-      for (int x = 1; x <= width; ++x) first[x] = std::min(first[x], first[x - 1]);
-    }
-  };
-  firstColumns(first_sampling, &Column::x1);
-  firstColumns(first_past, &Column::x0);
+  thread_local Reach reach;
+  reach.make(columns.data(), count, copy.from, rising);
 
   struct Sampled {
     int row = -1;
@@ -1461,14 +1491,7 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
     into.begin = into.end = 0;
     if (extent.begin >= extent.end) return;
     // Only the columns whose two places are not both outside what the row holds.
-    const auto place = [&](int x) { return std::clamp(x, copy.from.left, copy.from.right) - copy.from.left; };
-    if (rising) {
-      into.begin = first_sampling[place(extent.begin)];
-      into.end = first_past[place(extent.end)];
-    } else {
-      into.begin = first_past[place(extent.end)];
-      into.end = first_sampling[place(extent.begin)];
-    }
+    std::tie(into.begin, into.end) = reach.of(extent.begin, extent.end);
     if (into.begin >= into.end) return;
     const uint8_t* row = mask.opacities.data() + static_cast<ptrdiff_t>(source_row) * mask.pitch;
     const int first = into.begin / 8;
@@ -1677,7 +1700,9 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) {
     plain.mapping.v0 -= static_cast<float>(copy.from.top);
     plain.color = kWhite;
     plain.alpha = 255;
-    plain.runs = nullptr;
+    // Tinted, a pixel may be transparent where it was not, but not the other way round.
+    plain.runs_x = copy.runs_x + copy.from.left;
+    plain.runs_y = copy.runs_y + copy.from.top;
     return copy.smooth ? blitSmooth<true>(target, area, plain) : blitSmooth<false>(target, area, plain);
   }
   if (copy.smooth) return blitSmooth<true>(target, area, copy);

@@ -70,6 +70,9 @@ struct Copy {
   Color color = kWhite;
   uint8_t alpha = 255;
   const Runs* runs = nullptr;  // of the source, if known
+  // Where in the picture of the runs the source's first pixel lies, if it is a part of that picture.
+  int runs_x = 0;
+  int runs_y = 0;
   // Every pixel of the source is the same, or all are transparent: each sample of it is that pixel, and a
   // stretched copy is laid row by row as one colour.
   bool one_colour = false;

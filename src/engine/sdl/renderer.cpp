@@ -430,7 +430,7 @@ class SdlRenderer final : public Renderer {
     if (placement.kind == Placement::Copy) {
       const SDL_Rect& to = placement.to;
       copy.smooth = to.w != placement.from.w || to.h != placement.from.h;
-      if (!copy.smooth && copy.blend == Blend::Blend) copy.runs = texture.runsOfPixels();
+      if (copy.blend != Blend::Replace) copy.runs = texture.runsOfPixels();
       if (copy.smooth && copy.blend == Blend::Add) copy.mask = texture.maskOfPixels();
       const float sx = from_w / static_cast<float>(to.w);
       const float sy = from_h / static_cast<float>(to.h);
