@@ -1328,9 +1328,10 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
   const __m256i half = _mm256_set1_epi16(128);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
   const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
-  const __m256i kb = _mm256_set1_epi16(static_cast<int16_t>(k.b));
+  const __m256i kb = _mm256_set1_epi16(static_cast<int16_t>(k.b << 8));
   const __m256i kg = _mm256_set1_epi16(static_cast<int16_t>(k.g));
-  const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r));
+  const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r << 8));
+  const __m256i high_bytes = _mm256_set1_epi16(static_cast<int16_t>(0xFF00));
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   for (int at = begin; at < end; at += 16) {
     const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
@@ -1348,10 +1349,11 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
             half),
         8);
     v = _mm256_add_epi16(v, _mm256_srli_epi16(v, 7));
-    const __m256i b = _mm256_srli_epi16(_mm256_mullo_epi16(v, kb), 8);
-    const __m256i g = _mm256_srli_epi16(_mm256_mullo_epi16(v, kg), 8);
-    const __m256i r = _mm256_srli_epi16(_mm256_mullo_epi16(v, kr), 8);
-    const __m256i bg = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
+    // Each colour's product over 256: the high half of the product with the colour times 256, or for green,
+    // which lies a byte up, the product's high byte where it lies.
+    const __m256i r = _mm256_mulhi_epu16(v, kr);
+    const __m256i bg =
+        _mm256_or_si256(_mm256_mulhi_epu16(v, kb), _mm256_and_si256(_mm256_mullo_epi16(v, kg), high_bytes));
     // Each half of the vector holds eight pixels: the first four of each half, then the last four.
     const __m256i low = _mm256_unpacklo_epi16(bg, r);
     const __m256i high = _mm256_unpackhi_epi16(bg, r);
