@@ -1,6 +1,7 @@
 // What a frame of the game's own screens costs, in motion, against one whole-frame copy.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -11,21 +12,26 @@ namespace {
 
 using bench::game;
 
+// The game runs for that long, each step drawn and presented as in play: so what the frames measured then
+// find drawn, kept and made is what the game would have by then. (Steps run without drawing would leave
+// the whole scene, and the making of its pictures, to the first frame measured.)
+void play(engine::Seconds time) { game().draw(static_cast<int>(std::lround(time / engine::kStep))); }
+
 void openAndWait(std::string_view screen) {
   game().open(screen);
-  game().wait(0.5);
+  play(0.5);
 }
 
 // Taps it as soon as it shows.
 void tapOn(std::string_view what) {
-  for (int tries = 0; tries < 100; ++tries, game().wait(0.2)) {
+  for (int tries = 0; tries < 100; ++tries, play(0.2)) {
     if (const auto at = game().peek().find(what)) return game().tap(*at);
   }
   throw std::runtime_error("never saw " + std::string(what));
 }
 
 void waitFor(std::string_view what) {
-  for (int tries = 0; !game().peek().shows(what); ++tries, game().wait(0.1)) {
+  for (int tries = 0; !game().peek().shows(what); ++tries, play(0.1)) {
     if (tries == 100) throw std::runtime_error("never saw " + std::string(what));
   }
 }
@@ -56,9 +62,9 @@ void runFrames(bench::Report& report, const bench::Options& options) {
   // The conquest's first target, fought.
   openAndWait("FightView");
   game().tap({75, 392});
-  game().wait(0.5);
+  play(0.5);
   game().tap({97, 475});
-  game().wait(1);
+  play(1);
   waitFor("Background/zhandou");
   measure(report, "a battle frame (the conquest's first target)", 10, options.quick ? 60 : 240,
           "Background/zhandou");
@@ -66,14 +72,14 @@ void runFrames(bench::Report& report, const bench::Options& options) {
   openAndWait("SportsView");
   game().tap({240, 670});
   tapOn("Thing/ball.png");
-  game().wait(1);
+  play(1);
   measure(report, "a frame of the arena duel's field", 5, steps, "Thing/ball.png");
 
   openAndWait("BossView");
   game().tap({375, 670});
   waitFor("Thing/ball.png");
   // Past the scroll that opens the fight.
-  game().wait(1.5);
+  play(1.5);
   measure(report, "a frame of the world boss's ball game", 5, options.quick ? 60 : 120, "Thing/ball.png");
 }
 
