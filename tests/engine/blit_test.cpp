@@ -140,6 +140,20 @@ class Copies : public testing::Test {
        kWhite,
        255},
       {"shrunk, added", {.u0 = 1, .du_dx = 2.3F, .v0 = 2, .dv_dy = 2.1F}, true, Blend::Add, kWhite, 255},
+      // Shrunk upright, each target row weighing two source rows of its own as one.
+      {"shrunk", {.u0 = -2, .du_dx = 1.6F, .v0 = -1, .dv_dy = 1.5F}, true, Blend::Blend, kWhite, 255},
+      {"shrunk by half, mirrored",
+       {.u0 = 80, .du_dx = -2, .v0 = -3, .dv_dy = 2},
+       true,
+       Blend::Blend,
+       kWhite,
+       255},
+      {"shrunk, tinted, added",
+       {.u0 = -1, .du_dx = 1.45F, .v0 = 1, .dv_dy = 1.8F},
+       true,
+       Blend::Add,
+       tint,
+       170},
   };
   // Areas whose rows end at each place among four lanes.
   const std::vector<PixelBox> areas = {
@@ -238,10 +252,11 @@ TEST_F(Copies, ACopyComesOutTheSameHoweverItIsClipped) {
   useVectors(true);
 }
 
-// Magnified upright, a pixel is what its place holds between the four nearest source pixels, give or take
-// rounding: laid whole, or added (what lies between is then each colour times its opacity), and over rows
-// and columns that are transparent (and black, since what colour a transparent pixel has is not drawn).
-TEST_F(Copies, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
+// Stretched upright, a pixel is what its place holds between the four nearest source pixels, give or take
+// rounding, and over rows and columns that are transparent (and black, since what colour a transparent pixel
+// has is not drawn). Magnified, it is laid whole, or added (what lies between is then each colour times its
+// opacity); shrunk, what lies between is laid by its own opacity, and so on black is its colour times that.
+TEST_F(Copies, AnUprightCopyLiesBetweenItsFourNearestPixels) {
   for (uint32_t& pixel : source) {
     if (pixel >> 24 == 0) pixel = 0;
   }
@@ -266,24 +281,43 @@ TEST_F(Copies, AMagnifiedCopyLiesBetweenItsFourNearestPixels) {
     return lanes;  // b, g, r, a
   };
   const Mapping magnified{.u0 = 1.3F, .du_dx = 0.3F, .v0 = 2.1F, .dv_dy = 0.35F};
-  for (const Blend blend : {Blend::Replace, Blend::Add}) {
+  const Mapping shrunk{.u0 = 0.7F, .du_dx = 1.7F, .v0 = 1.1F, .dv_dy = 1.45F};
+  enum class Between { Itself, Premultiplied, TimesItsOpacity };
+  struct Laid {
+    std::string name;
+    Mapping mapping;
+    PixelBox area;  // where the source holds each place
+    Blend blend;
+    Between between;
+    double near;
+  };
+  const std::vector<Laid> all = {
+      {"magnified, laid whole", magnified, {0, 0, kTarget, kTarget}, Blend::Replace, Between::Itself, 2},
+      {"magnified, added", magnified, {0, 0, kTarget, kTarget}, Blend::Add, Between::Premultiplied, 3},
+      {"shrunk, laid over", shrunk, {0, 0, 21, 24}, Blend::Blend, Between::TimesItsOpacity, 3},
+      {"shrunk, added", shrunk, {0, 0, 21, 24}, Blend::Add, Between::TimesItsOpacity, 3},
+  };
+  for (const Laid& each : all) {
     for (const bool on : {true, false}) {
       useVectors(on);
       std::vector<uint32_t> black(target.size(), 0xFF000000U);
-      blit({black.data(), kTarget}, {0, 0, kTarget, kTarget},
+      blit({black.data(), kTarget}, each.area,
            {.source = source.data(),
             .source_pitch = kSource,
             .from = {0, 0, kSource, kSource},
-            .mapping = magnified,
-            .blend = blend});
-      for (int y = 0; y < kTarget; ++y) {
-        for (int x = 0; x < kTarget; ++x) {
-          const std::array<double, 4> lanes = expected(magnified, x, y, blend == Blend::Add);
+            .mapping = each.mapping,
+            .blend = each.blend});
+      for (int y = each.area.top; y < each.area.bottom; ++y) {
+        for (int x = each.area.left; x < each.area.right; ++x) {
+          std::array<double, 4> lanes = expected(each.mapping, x, y, each.between == Between::Premultiplied);
+          if (each.between == Between::TimesItsOpacity) {
+            for (int lane = 0; lane < 3; ++lane) lanes[lane] *= lanes[3] / 255;
+          }
           const uint32_t pixel = black[static_cast<size_t>(y) * kTarget + x];
           for (int lane = 0; lane < 3; ++lane) {
-            ASSERT_NEAR(channel(pixel, lane * 8), lanes[lane], blend == Blend::Add ? 3 : 2)
-                << (blend == Blend::Add ? "added" : "laid whole") << (on ? ", vectors" : ", portable")
-                << ", lane " << lane << " at " << x << "," << y;
+            ASSERT_NEAR(channel(pixel, lane * 8), lanes[lane], each.near)
+                << each.name << (on ? ", vectors" : ", portable") << ", lane " << lane << " at " << x << ","
+                << y;
           }
         }
       }
@@ -398,7 +432,8 @@ std::vector<uint32_t> picture(int width, int height, uint32_t seed) {
 
 // A turned copy comes out the same with the processor's vectors or without, drawn whole or in pieces, and
 // samples nothing outside its part of the source: at each angle, mirrored, shrunk or magnified, tinted, from
-// a part of the source that meets its edges or not, and from parts a pixel or two wide.
+// a part of the source that meets its edges or not, and from parts a pixel or two wide; and so does one
+// shrunk upright.
 TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
   constexpr int kSource = 45;
   constexpr int kTarget = 83;
@@ -432,6 +467,24 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
       {"added, tinted, mirrored", turned(17, 0.9F, 42, 40, 21, true), part, Blend::Add, tint, 160},
       {"a column", turned(45, 0.4F, 41, 41, 21), thin, Blend::Blend, tint, 255},
       {"two by two", turned(-30, 0.1F, 41, 41, 15), small, Blend::Blend, kWhite, 255},
+      {"upright, shrunk",
+       {.u0 = -3, .du_dx = 1.7F, .v0 = -2, .dv_dy = 1.4F},
+       part,
+       Blend::Blend,
+       kWhite,
+       255},
+      {"upright, shrunk, mirrored, tinted, added",
+       {.u0 = 70, .du_dx = -1.3F, .v0 = 1, .dv_dy = 2.2F},
+       part,
+       Blend::Add,
+       tint,
+       200},
+      {"upright, shrunk, a column",
+       {.u0 = 2, .du_dx = 1.2F, .v0 = -1, .dv_dy = 1.1F},
+       thin,
+       Blend::Blend,
+       tint,
+       255},
       {"from the whole source",
        turned(77, 1.2F, 41, 41, 22.5F),
        {0, 0, kSource, kSource},

@@ -725,6 +725,420 @@ void laySpan(uint32_t* row, const uint32_t* from, int count, const Copy& copy) {
   for (; x < count; ++x) put<kTinted, kBlend>(row[x], from[x], copy);
 }
 
+// Shrunk upright, each target row samples two source rows of its own. They are weighted as one first, as
+// `twoWay` does, over the source columns that the row samples, and that row is then sampled at each column,
+// as `twoWay` does, and laid: the pixel of a column between source pixels x and x + 1 is
+// twoWay(twoWay(upper[x], lower[x], wy), twoWay(upper[x + 1], lower[x + 1], wy), wx). Between the two steps
+// each pixel is kept in four lanes of 16 bits, b, g, r, a, as both weigh it.
+
+// Each lane of a pixel, from its lowest byte.
+inline void spreadLanes(uint32_t pixel, uint16_t* to) {
+  for (int lane = 0; lane < 4; ++lane) to[lane] = static_cast<uint16_t>((pixel >> (8 * lane)) & 0xFF);
+}
+
+// Two rows of lanes weighted as one, `wy` of 256 to the lower, as `twoWay` weighs them: a lane of the upper
+// times 256, and the difference times `wy`, which add up to what fits in 16 bits, and so are taken in them.
+#if defined(__SSE2__)
+inline __m128i weighedLanes(__m128i top, __m128i bottom, __m128i wy) {
+  const __m128i sum = _mm_add_epi16(_mm_slli_epi16(top, 8), _mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// With wider vectors, the upper and the difference times `wy` over 256, rounded as it is rounded there: the
+// difference times 128 fits in 16 bits, and times `wy` over 32768, rounded, is the same.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i weighedLanesWide(__m256i top, __m256i bottom,
+                                                                            __m256i wy) {
+  return _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(bottom, top), 7), wy));
+}
+
+// `blendLanes` where the processor has wider vectors (AVX2), of four pixels or more.
+[[gnu::target("avx2"), gnu::always_inline]] inline void blendLanesWide(const uint32_t* upper,
+                                                                       const uint32_t* lower, int count,
+                                                                       uint32_t wy, uint16_t* to) {
+  const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
+  const auto* upper4 = reinterpret_cast<const __m128i*>(upper);
+  const auto* lower4 = reinterpret_cast<const __m128i*>(lower);
+  auto* to4 = reinterpret_cast<__m256i*>(to);
+  // In fours, and the last four ending with the row.
+  const int fours = (count - 1) / 4;
+  if (lower) {
+    for (int at = 0; at < fours; ++at) {
+      _mm256_storeu_si256(to4 + at,
+                          weighedLanesWide(_mm256_cvtepu8_epi16(_mm_loadu_si128(upper4 + at)),
+                                           _mm256_cvtepu8_epi16(_mm_loadu_si128(lower4 + at)), below));
+    }
+    const int at = count - 4;
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(to + 4 * at),
+        weighedLanesWide(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at))),
+                         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at))),
+                         below));
+    return;
+  }
+  for (int at = 0; at < fours; ++at)
+    _mm256_storeu_si256(to4 + at, _mm256_cvtepu8_epi16(_mm_loadu_si128(upper4 + at)));
+  _mm256_storeu_si256(
+      reinterpret_cast<__m256i*>(to + 4 * (count - 4)),
+      _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + count - 4))));
+}
+#endif
+
+// The `count` pixels of two source rows weighted as one, `wy` of 256 to the lower, into lanes; the upper
+// row's own if there is no lower. Four at a time where the processor can (SSE2), the last four of them
+// ending with the row.
+void blendLanes(const uint32_t* upper, const uint32_t* lower, int count, uint32_t wy, uint16_t* to) {
+#if defined(__SSE2__)
+  if (vectors && count >= 4) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i below = _mm_set1_epi16(static_cast<int16_t>(wy));
+    for (int at = 0;; at += 4) {
+      at = std::min(at, count - 4);
+      const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+      __m128i low = _mm_unpacklo_epi8(top, zero);
+      __m128i high = _mm_unpackhi_epi8(top, zero);
+      if (lower) {
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+        low = weighedLanes(low, _mm_unpacklo_epi8(bottom, zero), below);
+        high = weighedLanes(high, _mm_unpackhi_epi8(bottom, zero), below);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * at), low);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * at + 8), high);
+      if (at == count - 4) return;
+    }
+  }
+#endif
+  for (int at = 0; at < count; ++at)
+    spreadLanes(lower ? twoWay(upper[at], lower[at], wy) : upper[at], to + 4 * at);
+}
+
+// The first pixel from `first` to `high` at which either of two rows is not transparent, or one past `high`.
+[[gnu::always_inline]] inline int firstShown(const uint32_t* upper, const uint32_t* lower, int first,
+                                             int high) {
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    for (; first + 4 <= high + 1; first += 4) {
+      const __m128i either = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + first)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + first)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(either, opaque), zero)) != 0xFFFF) break;
+    }
+  }
+#endif
+  while (first <= high && ((upper[first] | lower[first]) >> 24) == 0) ++first;
+  return first;
+}
+
+// The last pixel from `low` to `last` at which either of two rows is not transparent; one of them is.
+[[gnu::always_inline]] inline int lastShown(const uint32_t* upper, const uint32_t* lower, int low, int last) {
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    for (; last - 3 >= low; last -= 4) {
+      const __m128i either =
+          _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + last - 3)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + last - 3)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(either, opaque), zero)) != 0xFFFF) break;
+    }
+  }
+#endif
+  while (((upper[last] | lower[last]) >> 24) == 0) --last;
+  return last;
+}
+
+// Where a shrunk upright copy samples a column: between the pixel of `lanes` whose lanes begin at `lane`
+// and the next, `wx` of 256 to the second; and its weights over the eight lanes of the two, followed by
+// those of the column four on, beside which wider vectors sample it.
+struct Between {
+  ptrdiff_t lane;
+  uint32_t wx;
+  alignas(32) uint16_t weights[16];
+};
+
+// The sample of a column, as `twoWay` weighs its two pixels.
+inline uint32_t sampleBetween(const uint16_t* lanes, const Between& column) {
+  const uint16_t* left = lanes + column.lane;
+  const uint32_t keep = 256 - column.wx;
+  uint32_t pixel = 0;
+  for (int lane = 0; lane < 4; ++lane)
+    pixel |= ((left[lane] * keep + left[lane + 4] * column.wx + 128) >> 8) << (8 * lane);
+  return pixel;
+}
+
+#if defined(__SSE2__)
+// Two columns' samples, in the lanes of a vector.
+inline __m128i samplesBetween(const uint16_t* lanes, const Between& one, const Between& other) {
+  const __m128i first = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + one.lane)),
+                                        _mm_load_si128(reinterpret_cast<const __m128i*>(one.weights)));
+  const __m128i second =
+      _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + other.lane)),
+                      _mm_load_si128(reinterpret_cast<const __m128i*>(other.weights)));
+  return _mm_srli_epi16(
+      _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)),
+                    _mm_set1_epi16(128)),
+      8);
+}
+
+// Two columns' pixels, the first in the low half and the second, four on, in the high, times their weights.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i weightedWide(const uint16_t* lanes,
+                                                                        const Between& low,
+                                                                        const Between& high) {
+  const __m256i pixels = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + low.lane))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + high.lane)), 1);
+  return _mm256_mullo_epi16(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(low.weights)));
+}
+
+// Eight pixels stored, or if `kPart` only those that `part` holds all ones for.
+template <bool kPart>
+[[gnu::target("avx2"), gnu::always_inline]] inline void storeEight(__m256i* to, __m256i pixels,
+                                                                   __m256i part) {
+  if constexpr (kPart) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(to), part, pixels);
+  } else {
+    _mm256_storeu_si256(to, pixels);
+  }
+}
+
+// Eight columns from `column` sampled and laid on the eight pixels at `to`, as `layBetween` lays them; if
+// `kPart`, only on those of the pixels that `part` holds all ones for.
+template <bool kTinted, Blend kBlend, bool kPart = false>
+[[gnu::target("avx2"), gnu::always_inline]] inline void layEightBetween(uint32_t* to, const uint16_t* lanes,
+                                                                        const Between* column, __m256i tint,
+                                                                        const Copy& copy,
+                                                                        __m256i part = __m256i{}) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i half = _mm256_set1_epi16(128);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  // Samples 0, 1, 4, 5 and 2, 3, 6, 7, as the target's pixels are unpacked.
+  const __m256i w04 = weightedWide(lanes, column[0], column[4]);
+  const __m256i w15 = weightedWide(lanes, column[1], column[5]);
+  const __m256i w26 = weightedWide(lanes, column[2], column[6]);
+  const __m256i w37 = weightedWide(lanes, column[3], column[7]);
+  __m256i low = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w04, w15), _mm256_unpackhi_epi64(w04, w15)),
+                       half),
+      8);
+  __m256i high = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w26, w37), _mm256_unpackhi_epi64(w26, w37)),
+                       half),
+      8);
+  // Eight transparent samples lay nothing, tinted or not.
+  const __m256i alpha = _mm256_and_si256(_mm256_packus_epi16(low, high), opaque);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+  if constexpr (kTinted) {
+    low = tintedLanesWide(low, tint);
+    high = tintedLanesWide(high, tint);
+  }
+  auto* at = reinterpret_cast<__m256i*>(to);
+  if constexpr (kBlend == Blend::Blend) {
+    // Eight opaque ones are copied, tinted if the tint leaves them opaque.
+    if ((!kTinted || copy.alpha == 255) && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
+      storeEight<kPart>(at, _mm256_packus_epi16(low, high), part);
+      return;
+    }
+  }
+  const __m256i pixel =
+      kPart ? _mm256_maskload_epi32(reinterpret_cast<const int*>(to), part) : _mm256_loadu_si256(at);
+  __m256i laid_now = _mm256_packus_epi16(laidLanesWide<kBlend>(low, _mm256_unpacklo_epi8(pixel, zero)),
+                                         laidLanesWide<kBlend>(high, _mm256_unpackhi_epi8(pixel, zero)));
+  if constexpr (kBlend == Blend::Add) laid_now = _mm256_adds_epu8(pixel, laid_now);
+  storeEight<kPart>(at, _mm256_or_si256(laid_now, opaque), part);
+}
+
+// `layBetween` eight columns at a time, where the processor has wider vectors (AVX2), the last few laid
+// through a mask; `columns` go on for seven past `end`.
+template <bool kTinted, Blend kBlend>
+[[gnu::target("avx2"), gnu::always_inline]] inline void layBetweenWide(uint32_t* row, const uint16_t* lanes,
+                                                                       const Between* columns, int begin,
+                                                                       int end, const Copy& copy) {
+  const __m256i tint =
+      _mm256_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b, copy.color.g,
+                        copy.color.r, copy.alpha, copy.color.b, copy.color.g, copy.color.r, copy.alpha,
+                        copy.color.b, copy.color.g, copy.color.r, copy.alpha);
+  int at = begin;
+  for (; at + 8 <= end; at += 8) layEightBetween<kTinted, kBlend>(row + at, lanes, columns + at, tint, copy);
+  if (at < end) {
+    const __m256i part =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(end - at), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    layEightBetween<kTinted, kBlend, true>(row + at, lanes, columns + at, tint, copy, part);
+  }
+}
+
+// Four columns from `column` sampled and laid on the four pixels at `to`, as `layBetween` lays them.
+template <bool kTinted, Blend kBlend>
+inline void layFourBetween(uint32_t* to, const uint16_t* lanes, const Between* column, __m128i tint,
+                           const Copy& copy) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+  __m128i low = samplesBetween(lanes, column[0], column[1]);
+  __m128i high = samplesBetween(lanes, column[2], column[3]);
+  // Four transparent samples lay nothing, tinted or not.
+  const __m128i alpha = _mm_and_si128(_mm_packus_epi16(low, high), opaque);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+  if constexpr (kTinted) {
+    low = tintedLanes(low, tint);
+    high = tintedLanes(high, tint);
+  }
+  auto* at = reinterpret_cast<__m128i*>(to);
+  if constexpr (kBlend == Blend::Blend) {
+    // Four opaque ones are copied, tinted if the tint leaves them opaque.
+    if ((!kTinted || copy.alpha == 255) && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+      _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+      return;
+    }
+  }
+  const __m128i pixel = _mm_loadu_si128(at);
+  __m128i laid_now = _mm_packus_epi16(laidLanes<kBlend>(low, _mm_unpacklo_epi8(pixel, zero)),
+                                      laidLanes<kBlend>(high, _mm_unpackhi_epi8(pixel, zero)));
+  if constexpr (kBlend == Blend::Add) laid_now = _mm_adds_epu8(pixel, laid_now);
+  _mm_storeu_si128(at, _mm_or_si128(laid_now, opaque));
+}
+#endif
+
+// Samples the columns [begin, end) of a row of lanes and lays them, tinted, on the target's row, as `put`
+// lays them: four at a time where the processor can (SSE2). `columns` go on for seven past `end`, each
+// sampling inside the lanes.
+template <bool kTinted, Blend kBlend>
+void layBetween(uint32_t* row, const uint16_t* lanes, const Between* columns, int begin, int end,
+                const Copy& copy) {
+  static_assert(kBlend != Blend::Replace);
+#if defined(__SSE2__)
+  if (vectors) {
+    const __m128i tint = _mm_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b,
+                                        copy.color.g, copy.color.r, copy.alpha);
+    int at = begin;
+    for (; at + 4 <= end; at += 4) layFourBetween<kTinted, kBlend>(row + at, lanes, columns + at, tint, copy);
+    if (at < end) {
+      uint32_t part[4] = {};
+      std::copy(row + at, row + end, part);
+      layFourBetween<kTinted, kBlend>(part, lanes, columns + at, tint, copy);
+      std::copy(part, part + (end - at), row + at);
+    }
+    return;
+  }
+#endif
+  for (int at = begin; at < end; ++at) put<kTinted, kBlend>(row[at], sampleBetween(lanes, columns[at]), copy);
+}
+
+// What the rows of a shrunk upright copy are laid from: the copy, its columns from the target's `left`, and
+// the source columns from `low` to `high` that they sample, rising or falling; the columns' places in a
+// row of `lanes` from source column `base`, and where they begin and end for each place a row shows from
+// or to.
+struct Shrinking {
+  Pixels target;
+  const Copy* copy;
+  int top;
+  int bottom;
+  int64_t v_origin;
+  int64_t dv_dy;
+  int left;
+  int low;
+  int high;
+  bool rising;
+  int base;
+  const Between* between;
+  uint16_t* lanes;
+  const int* starts;
+  const int* stops;
+};
+
+// What a target row of a shrunk copy samples: source rows (`lower` none if the upper is weighed alone) and
+// their columns [from, to], of which those inside the source are [inside_begin, inside_end); and the
+// columns [begin, end) laid, where either row is not transparent.
+struct ShrunkRow {
+  uint32_t* row;
+  const uint32_t* upper;
+  const uint32_t* lower;
+  uint32_t wy;
+  int from;
+  int to;
+  int inside_begin;
+  int inside_end;
+  int begin;
+  int end;
+};
+
+// Where target row `y` of a shrunk copy samples, if it lays anything.
+[[gnu::always_inline]] inline bool shrunkRow(const Shrinking& s, int y, ShrunkRow& r) {
+  const Copy& copy = *s.copy;
+  const int64_t v = s.v_origin + y * s.dv_dy;
+  if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) return false;
+  const int64_t sv = v - kOne / 2;
+  const auto iy = static_cast<int>(sv >> kShift);
+  const int last_y = copy.from.bottom - 1;
+  const int upper_row = std::clamp(iy, copy.from.top, last_y);
+  const int lower_row = std::clamp(iy + 1, copy.from.top, last_y);
+  const uint32_t* upper = copy.source + static_cast<ptrdiff_t>(upper_row) * copy.source_pitch;
+  const uint32_t* lower = copy.source + static_cast<ptrdiff_t>(lower_row) * copy.source_pitch;
+  const int low = s.low;
+  const int high = s.high;
+  const int first = ((upper[low] | lower[low]) >> 24) != 0 ? low : firstShown(upper, lower, low, high);
+  if (first > high) return false;
+  const int last = ((upper[high] | lower[high]) >> 24) != 0 ? high : lastShown(upper, lower, low, high);
+  r.begin = s.starts[(s.rising ? first : last) - low];
+  r.end = s.stops[(s.rising ? last : first) - low];
+  if (r.begin >= r.end) return false;
+  r.row = s.target.words + static_cast<ptrdiff_t>(y) * s.target.pitch + s.left;
+  r.wy = static_cast<uint32_t>((sv >> 8) & 0xFF);
+  r.upper = upper;
+  r.lower = r.wy == 0 || upper_row == lower_row ? nullptr : lower;
+  r.from = s.base + static_cast<int>(std::min(s.between[r.begin].lane, s.between[r.end - 1].lane) / 4);
+  r.to = s.base + static_cast<int>(std::max(s.between[r.begin].lane, s.between[r.end - 1].lane) / 4) + 1;
+  r.inside_begin = std::max(r.from, copy.from.left);
+  r.inside_end = std::min(r.to, copy.from.right - 1) + 1;
+  return true;
+}
+
+// A row's lanes beyond the source's edges, which repeat the edges' own.
+inline void repeatEdges(const Shrinking& s, const ShrunkRow& r) {
+  uint16_t* lanes = s.lanes;
+  if (r.from < r.inside_begin)
+    std::copy_n(lanes + 4 * (r.inside_begin - s.base), 4, lanes + 4 * (r.from - s.base));
+  if (r.to >= r.inside_end)
+    std::copy_n(lanes + 4 * (r.inside_end - 1 - s.base), 4, lanes + 4 * (r.to - s.base));
+}
+
+// Lays the rows of a shrunk upright copy: each row's two source rows weighed as one into lanes, and the
+// columns sampled from them and laid.
+template <bool kTinted, Blend kBlend>
+void shrinkRows(const Shrinking& s) {
+  for (int y = s.top; y < s.bottom; ++y) {
+    ShrunkRow r;
+    if (!shrunkRow(s, y, r)) continue;
+    const int inside = r.inside_begin;
+    blendLanes(r.upper + inside, r.lower ? r.lower + inside : nullptr, r.inside_end - inside, r.wy,
+               s.lanes + 4 * (inside - s.base));
+    repeatEdges(s, r);
+    layBetween<kTinted, kBlend>(r.row, s.lanes, s.between, r.begin, r.end, *s.copy);
+  }
+}
+
+#if defined(__SSE2__)
+// `shrinkRows` where the processor has wider vectors (AVX2).
+template <bool kTinted, Blend kBlend>
+[[gnu::target("avx2")]] void shrinkRowsWide(const Shrinking& s) {
+  for (int y = s.top; y < s.bottom; ++y) {
+    ShrunkRow r;
+    if (!shrunkRow(s, y, r)) continue;
+    const int inside = r.inside_begin;
+    const int count = r.inside_end - inside;
+    uint16_t* lanes = s.lanes + 4 * (inside - s.base);
+    if (count >= 4) {
+      blendLanesWide(r.upper + inside, r.lower ? r.lower + inside : nullptr, count, r.wy, lanes);
+    } else {
+      for (int at = 0; at < count; ++at) {
+        const uint32_t top = r.upper[inside + at];
+        spreadLanes(r.lower ? twoWay(top, r.lower[inside + at], r.wy) : top, lanes + 4 * at);
+      }
+    }
+    repeatEdges(s, r);
+    layBetweenWide<kTinted, kBlend>(r.row, s.lanes, s.between, r.begin, r.end, *s.copy);
+  }
+}
+#endif
+
 // a / b rounded down, for b > 0.
 constexpr int64_t floorOf(int64_t a, int64_t b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
 
@@ -1194,6 +1608,78 @@ void stretch(Pixels target, const PixelBox& area, const Copy& copy) {
   };
   // A copy magnified upright samples each source row for more than one target row.
   const bool magnified = dv_dy < kOne;
+  // Shrunk upright and laid over the target, each column samples the same place of a row of lanes: the
+  // source pixels from `base`, and one more at each edge of the source that repeats it. Where a row shows
+  // from, and to, the columns that sample it begin and end at `starts` and `stops` of those places.
+  if constexpr (kBlend != Blend::Replace) {
+    if (!magnified) {
+      thread_local std::vector<Between> between;
+      thread_local std::vector<uint16_t> lanes;
+      thread_local std::vector<int> starts;
+      thread_local std::vector<int> stops;
+      const int64_t u_origin = fixed(m.u0 + 0.5 * m.du_dx);
+      const int64_t du_dx = fixed(m.du_dx);
+      const auto left_of = [&](const Column& column) {
+        return static_cast<int>((u_origin + column.x * du_dx - kOne / 2) >> kShift);
+      };
+      const int base = std::min(left_of(front), left_of(back));
+      lanes.resize(4 * (static_cast<size_t>(std::max(left_of(front), left_of(back)) - base) + 2));
+      // Seven more, as the last, for rows laid eight columns at a time.
+      between.resize(static_cast<size_t>(count) + 7);
+      int64_t su = u_origin + front.x * du_dx - kOne / 2;
+      for (int at = 0; at < count; ++at, su += du_dx) {
+        Between& column = between[at];
+        column.lane = 4 * static_cast<ptrdiff_t>((su >> kShift) - base);
+        column.wx = wx[at];
+      }
+      for (int at = count; at < count + 7; ++at) between[at] = between[count - 1];
+      for (int at = 0; at < count + 7; ++at) {
+        const uint32_t own = between[at].wx;
+        const uint32_t on = between[std::min(at + 4, count + 6)].wx;
+        uint16_t* weights = between[at].weights;
+        for (int lane = 0; lane < 4; ++lane) {
+          weights[lane] = static_cast<uint16_t>(256 - own);
+          weights[lane + 4] = static_cast<uint16_t>(own);
+          weights[lane + 8] = static_cast<uint16_t>(256 - on);
+          weights[lane + 12] = static_cast<uint16_t>(on);
+        }
+      }
+      // Rising, the columns from the first whose right pixel is at or past where the row shows from, up to
+      // the first whose left pixel is past where it shows to; falling, the other way about. Each is a count
+      // of columns: of those whose right pixel lies before a place, and of those whose left pixel lies at it
+      // or before.
+      const auto width = static_cast<size_t>(high - low) + 1;
+      starts.assign(width + 1, 0);
+      stops.assign(width + 1, 0);
+      for (int at = 0; at < count; ++at) {
+        ++starts[columns[at].x1 - low + 1];
+        ++stops[columns[at].x0 - low];
+      }
+      int started = 0;
+      int stopped = 0;
+      for (size_t x = 0; x <= width; ++x) {
+        started += starts[x];
+        stopped += stops[x];
+        starts[x] = started;
+        stops[x] = stopped;
+      }
+      if (!rising) {
+        for (size_t x = 0; x < width; ++x) {
+          const int before = starts[x];
+          starts[x] = count - stops[x];
+          stops[x] = count - before;
+        }
+      }
+      const Shrinking shrinking{target, &copy,          area.top,     area.bottom,   v_origin,
+                                dv_dy,  front.x,        low,          high,          rising,
+                                base,   between.data(), lanes.data(), starts.data(), stops.data()};
+#if defined(__SSE2__)
+      static const bool wide = __builtin_cpu_supports("avx2");
+      if (vectors && wide_vectors && wide) return shrinkRowsWide<kTinted, kBlend>(shrinking);
+#endif
+      return shrinkRows<kTinted, kBlend>(shrinking);
+    }
+  }
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t v = v_origin + y * dv_dy;
     if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
