@@ -453,6 +453,29 @@ void addRows(uint32_t* row, const uint32_t* upper, const uint32_t* lower, int be
   }
 }
 
+#if defined(__SSE2__)
+// `layConstant` of a partly opaque pixel laid over the target's, eight at a time, where the processor has
+// wider vectors (AVX2): `given` is its lanes times their weight, `keep` what is kept of the target's. Up to
+// where fewer than eight are left, which it returns.
+[[gnu::target("avx2")]] int layConstantWide(uint32_t* row, int begin, int end, __m128i given, __m128i keep) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i given_wide = _mm256_broadcastsi128_si256(given);
+  const __m256i keep_wide = _mm256_broadcastsi128_si256(keep);
+  int at = begin;
+  for (; at + 8 <= end; at += 8) {
+    auto* to = reinterpret_cast<__m256i*>(row + at);
+    const __m256i target = _mm256_loadu_si256(to);
+    const __m256i low = _mm256_srli_epi16(
+        _mm256_add_epi16(given_wide, _mm256_mullo_epi16(_mm256_unpacklo_epi8(target, zero), keep_wide)), 8);
+    const __m256i high = _mm256_srli_epi16(
+        _mm256_add_epi16(given_wide, _mm256_mullo_epi16(_mm256_unpackhi_epi8(target, zero), keep_wide)), 8);
+    _mm256_storeu_si256(to, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+  }
+  return at;
+}
+#endif
+
 // Lays one pixel, untinted, on each of the target's over [begin, end), as `put` does; or adds it
 // premultiplied.
 template <Blend kBlend, bool kPremultiplied>
@@ -485,6 +508,10 @@ void layConstant(uint32_t* row, int begin, int end, uint32_t source, const Copy&
             : _mm_mullo_epi16(pixel, _mm_set1_epi16(weight));
     const __m128i added = _mm_unpacklo_epi64(given, given);
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
+    if constexpr (!kPremultiplied && kBlend == Blend::Blend) {
+      static const bool wide = __builtin_cpu_supports("avx2");
+      if (wide_vectors && wide) at = layConstantWide(row, begin, end, added, keep);
+    }
     for (; at + 4 <= end; at += 4) {
       __m128i* to = reinterpret_cast<__m128i*>(row + at);
       const __m128i target = _mm_loadu_si128(to);
