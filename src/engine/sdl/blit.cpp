@@ -1837,7 +1837,8 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
 // `addMaskRow` sixteen pixels at a time, where the processor has wider vectors (AVX2), the last few among
 // sixteen of which only they are read and laid. The rows of opacities must be readable sixteen past `end`.
 [[gnu::target("avx2")]] void addMaskRowWide(uint32_t* row, const uint8_t* upper, const uint8_t* lower,
-                                            int begin, int end, uint32_t wy, const MaskColour& k) {
+                                            int begin, int end, uint32_t wy, const MaskColour& k, int least) {
+  const __m128i faint = _mm_set1_epi8(static_cast<char>(least - 1));
   const __m256i half = _mm256_set1_epi16(128);
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
   const __m256i below = _mm256_set1_epi16(static_cast<int16_t>(wy));
@@ -1849,8 +1850,9 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
   for (int at = begin; at < end; at += 16) {
     const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
     const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
-    const __m128i both = _mm_or_si128(top, bottom);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) == 0xFFFF) continue;
+    // Sixteen places of which neither row is as opaque as the least that adds anything add nothing.
+    const __m128i stronger = _mm_subs_epu8(_mm_max_epu8(top, bottom), faint);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(stronger, _mm_setzero_si128())) == 0xFFFF) continue;
     // The upper times 256, and the lower's difference from it times `wy`: in 16 bits the difference's
     // product may wrap, but the sum, being the two weighted, does not.
     const __m256i upper_lanes = _mm256_cvtepu8_epi16(top);
@@ -1893,11 +1895,11 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
 // Adds the mask's colour to the target's row over [begin, end), laid by the opacities of two sampled rows
 // weighted as one, `wy` of 256 to the lower, as `twoWay` does.
 void addMaskRow(uint32_t* row, const uint8_t* upper, const uint8_t* lower, int begin, int end, uint32_t wy,
-                const MaskColour& k) {
+                const MaskColour& k, int least) {
   int at = begin;
 #if defined(__SSE2__)
   static const bool wide = __builtin_cpu_supports("avx2");
-  if (vectors && wide_vectors && wide) return addMaskRowWide(row, upper, lower, begin, end, wy, k);
+  if (vectors && wide_vectors && wide) return addMaskRowWide(row, upper, lower, begin, end, wy, k, least);
   if (vectors) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
@@ -1910,7 +1912,9 @@ void addMaskRow(uint32_t* row, const uint8_t* upper, const uint8_t* lower, int b
     const auto eight = [&](uint32_t* to, const uint8_t* top_row, const uint8_t* bottom_row) {
       const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top_row));
       const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom_row));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xFFFF) return;
+      const __m128i faint = _mm_set1_epi8(static_cast<char>(least - 1));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(_mm_max_epu8(top, bottom), faint), zero)) == 0xFFFF)
+        return;
       __m128i v =
           _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), above),
                                                      _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), below)),
@@ -1961,6 +1965,11 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
   };
   const MaskColour k{tinted(0, copy.color.b), tinted(8, copy.color.g), tinted(16, copy.color.r)};
   if ((k.r | k.g | k.b) == 0) return;
+  // The least opacity at which the colour adds anything: faint, a copy's outskirts add nothing.
+  const uint32_t brightest = std::max({k.r, k.g, k.b});
+  int least = 1;
+  while (least < 256 && brightest * (least + (least >> 7)) < 256) ++least;
+  if (least == 256) return;
   thread_local std::vector<Column> columns;
   thread_local std::vector<uint16_t> wx;
   const int count = uprightColumns(area, copy, columns, wx);
@@ -1995,6 +2004,7 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
     int row = -1;
     int begin = 0;
     int end = 0;
+    int most = 0;  // the greatest opacity of the source row
     std::vector<uint8_t> opacities;
   };
   thread_local Sampled kept[2];
@@ -2004,6 +2014,7 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
     into.opacities.assign(static_cast<size_t>(group_count) * 8 + 16, 0);
     const Mask::Extent extent = mask.extents[source_row];
     into.begin = into.end = 0;
+    into.most = extent.most;
     if (extent.begin >= extent.end) return;
     // Only the columns whose two places are not both outside what the row holds.
     std::tie(into.begin, into.end) = reach.of(extent.begin, extent.end);
@@ -2050,6 +2061,8 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
       lower = other(upper);
       sample(*lower, lower_row);
     }
+    // Between two rows too faint to add anything, nothing is added.
+    if (std::max(upper->most, wy != 0 ? lower->most : 0) < least) continue;
     int begin = upper->begin;
     int end = upper->end;
     if (wy != 0 && lower->begin < lower->end) {
@@ -2061,7 +2074,7 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
     // leaves no pixels to be added one at a time but at the area's edge.
     end = std::min(count, begin + (end - begin + 15) / 16 * 16);
     addMaskRow(target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x, upper->opacities.data(),
-               lower->opacities.data(), begin, end, wy, k);
+               lower->opacities.data(), begin, end, wy, k, least);
   }
 }
 
@@ -2256,7 +2269,7 @@ std::unique_ptr<Mask> Mask::of(const uint32_t* words, int pitch, int width, int 
   mask->colour = *colour;
   mask->pitch = width + kPadding;
   mask->opacities.assign(static_cast<size_t>(mask->pitch) * height, 0);
-  mask->extents.assign(static_cast<size_t>(height), {0, 0});
+  mask->extents.assign(static_cast<size_t>(height), {0, 0, 0});
   for (int y = 0; y < height; ++y) {
     const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
     uint8_t* opacities = mask->opacities.data() + static_cast<ptrdiff_t>(y) * mask->pitch;
@@ -2266,6 +2279,7 @@ std::unique_ptr<Mask> Mask::of(const uint32_t* words, int pitch, int width, int 
       if (opacities[x] == 0) continue;
       if (extent.begin == extent.end) extent.begin = x;
       extent.end = x + 1;
+      extent.most = std::max<int>(extent.most, opacities[x]);
     }
   }
   return mask;

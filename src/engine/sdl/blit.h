@@ -48,11 +48,12 @@ struct Mask {
   std::vector<uint8_t, Apart<uint8_t>> opacities;
   int pitch = 0;
   uint32_t colour = 0;  // its red, green and blue
-  // Of each row, the first column that is not wholly transparent and one past the last: none, where it is
-  // transparent.
+  // Of each row, the first column that is not wholly transparent and one past the last (none, where it is
+  // transparent), and its greatest opacity.
   struct Extent {
     int begin;
     int end;
+    int most;
   };
   std::vector<Extent, Apart<Extent>> extents;
 
