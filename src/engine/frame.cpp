@@ -20,6 +20,8 @@ bool same(const Paint& one, const Paint& other) {
 
 // How long the bottom of the frame must stay the same before it is kept as a floor.
 constexpr int kSteadyFrames = 10;
+// How long calls over the floor must stay the same before they are kept, in a frame drawn again whole.
+constexpr int kQuickFrames = 2;
 
 }  // namespace
 
@@ -345,7 +347,11 @@ void Frame::updateTop() {
 }
 
 void Frame::raiseTop() {
-  if (top_frames_ < kSteadyFrames) return;
+  // Where the whole frame is drawn again anyway (a fade over all of it), the upper floor costs only its copy,
+  // and is made as soon as its calls have stayed as they are for two frames.
+  const bool whole =
+      std::ranges::any_of(damage_, [this](const PixelBox& part) { return part.holds(whole_); });
+  if (top_frames_ < (whole ? kQuickFrames : kSteadyFrames)) return;
   top_frames_ = 0;
   if (steady_top_ <= std::max(top_, floor_)) return;
   makeFloor(1, top_ > 0 ? top_ : floor_, steady_top_);
