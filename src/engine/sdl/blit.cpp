@@ -646,20 +646,23 @@ inline void putAround(uint32_t& pixel, int64_t u, int64_t v, const Copy& copy) {
 // The two weighted pairs of pixels that make a sample, summed channel by channel, over 256, for the two
 // samples in the low eight bytes of each half of `top` and `bottom` and then for the two in the high eight:
 // each pair's pixels are taken channel by channel, and each pair is weighted by the two 16-bit halves of
-// its sample's lane of `upper` or `lower`, chosen by `first` and `second`.
-[[gnu::target("avx2")]] inline __m256i sampledWide(__m256i top, __m256i bottom, __m256i upper, __m256i lower,
-                                                   __m256i first, __m256i second) {
+// its sample's lane of `upper` or `lower`, the lanes `kFirst` and `kSecond` of each half.
+template <int kFirst, int kSecond>
+[[gnu::target("avx2")]] inline __m256i sampledWide(__m256i top, __m256i bottom, __m256i upper,
+                                                   __m256i lower) {
+  constexpr int kFirstLanes = kFirst * 0x55;
+  constexpr int kSecondLanes = kSecond * 0x55;
   const __m256i zero = _mm256_setzero_si256();
   const __m256i by_channel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1,
                                               5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
   const __m256i t = _mm256_shuffle_epi8(top, by_channel);
   const __m256i b = _mm256_shuffle_epi8(bottom, by_channel);
   const __m256i sum_first = _mm256_add_epi32(
-      _mm256_madd_epi16(_mm256_unpacklo_epi8(t, zero), _mm256_permutevar8x32_epi32(upper, first)),
-      _mm256_madd_epi16(_mm256_unpacklo_epi8(b, zero), _mm256_permutevar8x32_epi32(lower, first)));
+      _mm256_madd_epi16(_mm256_unpacklo_epi8(t, zero), _mm256_shuffle_epi32(upper, kFirstLanes)),
+      _mm256_madd_epi16(_mm256_unpacklo_epi8(b, zero), _mm256_shuffle_epi32(lower, kFirstLanes)));
   const __m256i sum_second = _mm256_add_epi32(
-      _mm256_madd_epi16(_mm256_unpackhi_epi8(t, zero), _mm256_permutevar8x32_epi32(upper, second)),
-      _mm256_madd_epi16(_mm256_unpackhi_epi8(b, zero), _mm256_permutevar8x32_epi32(lower, second)));
+      _mm256_madd_epi16(_mm256_unpackhi_epi8(t, zero), _mm256_shuffle_epi32(upper, kSecondLanes)),
+      _mm256_madd_epi16(_mm256_unpackhi_epi8(b, zero), _mm256_shuffle_epi32(lower, kSecondLanes)));
   return _mm256_packs_epi32(_mm256_srli_epi32(sum_first, 8), _mm256_srli_epi32(sum_second, 8));
 }
 
@@ -704,11 +707,6 @@ template <bool kTinted, Blend kBlend>
   const __m256i steps_u = _mm256_setr_epi32(0, d32, 2 * d32, 3 * d32, 4 * d32, 5 * d32, 6 * d32, 7 * d32);
   const __m256i steps_v = _mm256_setr_epi32(0, e32, 2 * e32, 3 * e32, 4 * e32, 5 * e32, 6 * e32, 7 * e32);
   const __m256i pitch16 = _mm256_set1_epi32(copy.source_pitch);
-  // The samples are gathered as 0, 1, 4, 5 and 2, 3, 6, 7, so that each comes out in its place.
-  const __m256i first_a = _mm256_setr_epi32(0, 0, 0, 0, 4, 4, 4, 4);
-  const __m256i second_a = _mm256_setr_epi32(1, 1, 1, 1, 5, 5, 5, 5);
-  const __m256i first_b = _mm256_setr_epi32(2, 2, 2, 2, 6, 6, 6, 6);
-  const __m256i second_b = _mm256_setr_epi32(3, 3, 3, 3, 7, 7, 7, 7);
   const uint32_t* source = copy.source;
   const ptrdiff_t pitch = copy.source_pitch;
   int x = begin;
@@ -753,8 +751,9 @@ template <bool kTinted, Blend kBlend>
     const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, wx), wy), w11);
     const __m256i upper = _mm256_or_si256(w00, _mm256_slli_epi32(w10, 16));
     const __m256i lower = _mm256_or_si256(w01, _mm256_slli_epi32(w11, 16));
-    __m256i sample_a = sampledWide(top_a, bottom_a, upper, lower, first_a, second_a);
-    __m256i sample_b = sampledWide(top_b, bottom_b, upper, lower, first_b, second_b);
+    // The samples are taken as 0, 1, 4, 5 and 2, 3, 6, 7, so that each comes out in its place.
+    __m256i sample_a = sampledWide<0, 1>(top_a, bottom_a, upper, lower);
+    __m256i sample_b = sampledWide<2, 3>(top_b, bottom_b, upper, lower);
     if constexpr (kTinted) {
       const __m256i one = _mm256_set1_epi16(1);
       const __m256i product_a = _mm256_mullo_epi16(sample_a, tint);
