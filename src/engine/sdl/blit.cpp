@@ -763,9 +763,10 @@ template <bool kTinted, Blend kBlend>
       sample_b = _mm256_srli_epi16(
           _mm256_add_epi16(_mm256_add_epi16(product_b, one), _mm256_srli_epi16(product_b, 8)), 8);
     }
-    alignas(32) uint32_t part[8];
-    if (count < 8) std::copy_n(row + x, count, part);
-    auto* target = reinterpret_cast<__m256i*>(count == 8 ? row + x : part);
+    // Of the last few, only their own pixels are read and written.
+    auto* target = reinterpret_cast<__m256i*>(row + x);
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     __m256i laid_now;
     const __m256i samples = _mm256_packus_epi16(sample_a, sample_b);
     if (kBlend == Blend::Blend &&
@@ -773,14 +774,18 @@ template <bool kTinted, Blend kBlend>
       // Eight opaque samples are copied.
       laid_now = samples;
     } else {
-      const __m256i pixel = _mm256_loadu_si256(target);
+      const __m256i pixel = count == 8 ? _mm256_loadu_si256(target)
+                                       : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), mask);
       laid_now = _mm256_packus_epi16(laidWide<kBlend>(sample_a, _mm256_unpacklo_epi8(pixel, zero)),
                                      laidWide<kBlend>(sample_b, _mm256_unpackhi_epi8(pixel, zero)));
       if constexpr (kBlend == Blend::Add) laid_now = _mm256_adds_epu8(pixel, laid_now);
       laid_now = _mm256_or_si256(laid_now, opaque);
     }
-    _mm256_storeu_si256(target, laid_now);
-    if (count < 8) std::copy_n(part, count, row + x);
+    if (count == 8) {
+      _mm256_storeu_si256(target, laid_now);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), mask, laid_now);
+    }
   }
 }
 #endif
