@@ -20,6 +20,8 @@ bool same(const Paint& one, const Paint& other) {
 
 // How long the bottom of the frame must stay the same before it is kept as a floor.
 constexpr int kSteadyFrames = 10;
+// How long calls over the floor must stay the same before they are kept, in a frame drawn again whole.
+constexpr int kQuickFrames = 2;
 
 }  // namespace
 
@@ -188,20 +190,7 @@ void Frame::findDamage() {
     if (!matched_[at]) damage(last_[at].footprint.box);
   }
 
-  // A call that may be sampled differently once cut is redrawn whole, or not at all.
-  for (bool grown = !damage_.empty(); grown;) {
-    grown = false;
-    for (const Call& call : calls_) {
-      if (call.footprint.exact) continue;
-      const PixelBox& box = call.footprint.box;
-      const bool met = std::ranges::any_of(damage_, [&](const PixelBox& part) { return part.meets(box); });
-      if (met && std::ranges::none_of(damage_, [&](const PixelBox& part) { return part.holds(box); })) {
-        damage(box);
-        grown = true;
-      }
-    }
-  }
-
+  growDamage();
   std::erase_if(damage_, [this](const PixelBox& part) { return hidden(part); });
 
   // What changed under the floor is drawn on it again, and so on the picture too, even where it is hidden.
@@ -215,6 +204,22 @@ void Frame::findDamage() {
     }
     std::swap(damage_, repairs_);
     for (const PixelBox& part : repairs_) damage(part);
+  }
+}
+
+// A call that may be sampled differently once cut is redrawn whole, or not at all.
+void Frame::growDamage() {
+  for (bool grown = !damage_.empty(); grown;) {
+    grown = false;
+    for (const Call& call : calls_) {
+      if (call.footprint.exact) continue;
+      const PixelBox& box = call.footprint.box;
+      const bool met = std::ranges::any_of(damage_, [&](const PixelBox& part) { return part.meets(box); });
+      if (met && std::ranges::none_of(damage_, [&](const PixelBox& part) { return part.holds(box); })) {
+        damage(box);
+        grown = true;
+      }
+    }
   }
 }
 
@@ -318,12 +323,10 @@ void Frame::updateFloor() {
   if (steady_frames_ >= kSteadyFrames) {
     steady_frames_ = 0;
     if (floor_ == 0 || next > 2 * floor_ || 2 * next < floor_) {
-      damage_.assign(1, whole_);
       floor_ = next;
       top_ = 0;
       top_frames_ = 0;
-      replay(0, floor_);
-      device_.saveFloor(0);
+      makeFloor(0, 0, floor_);
       return;
     }
   }
@@ -344,13 +347,25 @@ void Frame::updateTop() {
 }
 
 void Frame::raiseTop() {
-  if (top_frames_ < kSteadyFrames) return;
+  // Where the whole frame is drawn again anyway (a fade over all of it), the upper floor costs only its copy,
+  // and is made as soon as its calls have stayed as they are for two frames.
+  const bool whole =
+      std::ranges::any_of(damage_, [this](const PixelBox& part) { return part.holds(whole_); });
+  if (top_frames_ < (whole ? kQuickFrames : kSteadyFrames)) return;
   top_frames_ = 0;
   if (steady_top_ <= std::max(top_, floor_)) return;
-  damage_.assign(1, whole_);
-  replay(top_ > 0 ? top_ : floor_, steady_top_);
+  makeFloor(1, top_ > 0 ? top_ : floor_, steady_top_);
   top_ = steady_top_;
-  device_.saveFloor(1);
+}
+
+// The picture still shows the last frame, whose calls up to `to` are this frame's: it is the floor already
+// wherever none of the last frame's calls above lay and nothing changed. Only the rest is drawn afresh for
+// it, before the picture is kept, and drawn again from the floor for this frame.
+void Frame::makeFloor(int level, size_t from, size_t to) {
+  for (size_t at = to; at < last_.size(); ++at) damage(last_[at].footprint.box);
+  growDamage();
+  replay(from, to);
+  device_.saveFloor(level);
 }
 
 void Frame::repairFloor() {

@@ -10,9 +10,11 @@
 // box that no solid call covers starts from that instead of from black and those calls. The floor reaches
 // up to where the frames' larger changes have begun for a few frames; a call below it that changes only
 // in its looks has the floor drawn again where it was and is, and any other change below it drops it.
-// Over the floor, an upper floor holds the calls up to the lowest that has stayed the same for a few frames
-// (cards under the effects that play over them); it goes as soon as one of those changes, and comes back
-// once they are still again, drawn from the floor.
+// Over the floor, an upper floor holds the calls up to the lowest that has stayed the same for a few frames,
+// or for two where the whole frame is drawn again anyway (cards under the effects that play over them); it
+// goes as soon as one of those changes, and comes back once they are still again, drawn from the floor.
+// Either floor is taken from the picture the last frame left, drawn afresh only where that frame had calls
+// above it or something changed.
 #pragma once
 
 #include <cstddef>
@@ -80,6 +82,9 @@ class Frame final : public Device {
   void updateFloor();
   void updateTop();
   void raiseTop();
+  // Keeps calls `from` to `to` as floor `level`, over the floor under `from` if there is one.
+  void makeFloor(int level, size_t from, size_t to);
+  void growDamage();
   // Where the floor shows calls below it that changed, it is drawn again there from this frame's calls.
   void repairFloor();
   // How far up the floor should reach for this frame's changes, and how much that would save.

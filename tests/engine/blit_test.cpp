@@ -418,26 +418,28 @@ TEST_F(Copies, AMaskIsAddedAsThePictureItIs) {
   }
 }
 
-// Runs of transparent and of opaque pixels, and every opacity between.
-std::vector<uint32_t> picture(int width, int height, uint32_t seed) {
+// Runs of transparent and of opaque pixels, `run` long, and every opacity between.
+std::vector<uint32_t> picture(int width, int height, uint32_t seed, int run = 6) {
   std::mt19937 random(seed);
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (size_t at = 0; at < pixels.size(); ++at) {
-    const uint32_t kind = (at / 6) % 4;
+    const uint32_t kind = (at / run) % 4;
     const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() & 0xFF;
     pixels[at] = alpha << 24 | (random() & 0xFFFFFF);
   }
   return pixels;
 }
 
-// A turned copy comes out the same with the processor's vectors or without, drawn whole or in pieces, and
-// samples nothing outside its part of the source: at each angle, mirrored, shrunk or magnified, tinted, from
-// a part of the source that meets its edges or not, and from parts a pixel or two wide; and so does one
+// A turned copy comes out the same with the processor's vectors, four or eight lanes wide, or without,
+// drawn whole or in pieces, and samples nothing outside its part of the source: at each angle, mirrored,
+// shrunk or magnified, tinted, from a part of the source that meets its edges or not, from parts a pixel or
+// two wide, and from a source with runs long enough to make eight opaque samples in a row; and so does one
 // shrunk upright.
 TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
   constexpr int kSource = 45;
   constexpr int kTarget = 83;
-  const std::vector<uint32_t> source = picture(kSource, kSource, 3);
+  const std::vector<uint32_t> short_runs = picture(kSource, kSource, 3);
+  const std::vector<uint32_t> long_runs = picture(kSource, kSource, 5, 40);
   const PixelBox part{4, 5, 40, 38};
   std::mt19937 random(29);
   std::vector<uint32_t> target(static_cast<size_t>(kTarget) * kTarget);
@@ -450,6 +452,7 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
     Blend blend;
     Color color;
     uint8_t alpha;
+    const std::vector<uint32_t>* source = nullptr;  // or the one with short runs
   };
   const Color tint{250, 140, 30};
   const PixelBox thin{20, 6, 21, 30};
@@ -491,9 +494,13 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
        Blend::Blend,
        kWhite,
        255},
+      {"long runs", turned(11, 0.9F, 41, 41, 21), part, Blend::Blend, kWhite, 255, &long_runs},
+      {"long runs, tinted", turned(-8, 1, 41, 42, 21), part, Blend::Blend, tint, 230, &long_runs},
+      {"long runs, added", turned(-166, 0.8F, 42, 41, 21), part, Blend::Add, tint, 255, &long_runs},
   };
   const PixelBox whole{0, 0, kTarget, kTarget};
   for (const Turned& each : cases) {
+    const std::vector<uint32_t>& source = each.source ? *each.source : short_runs;
     const Copy copy{.source = source.data(),
                     .source_pitch = kSource,
                     .from = each.from,
@@ -502,10 +509,14 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
                     .color = each.color,
                     .alpha = each.alpha};
     std::vector<uint32_t> vectored = target;
+    std::vector<uint32_t> narrow = target;
     std::vector<uint32_t> portable = target;
     std::vector<uint32_t> pieces = target;
     std::vector<uint32_t> beside = target;
     blit({vectored.data(), kTarget}, whole, copy);
+    useWideVectors(false);
+    blit({narrow.data(), kTarget}, whole, copy);
+    useWideVectors(true);
     // The same but outside the part that is sampled, which must not show.
     std::vector<uint32_t> other = picture(kSource, kSource, 4);
     for (int y = each.from.top; y < each.from.bottom; ++y) {
@@ -518,11 +529,12 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
     useVectors(false);
     blit({portable.data(), kTarget}, whole, copy);
     useVectors(true);
-    // Pieces whose rows begin and end anywhere among four lanes.
+    // Pieces whose rows begin and end anywhere among eight lanes, some less than eight wide.
     for (int top = 0; top < kTarget; top += 7) {
-      for (int left = 0; left < kTarget; left += 5 + left % 3) {
+      const int widths = top % 2 == 0 ? 5 : 9;
+      for (int left = 0; left < kTarget; left += widths + left % 5) {
         blit({pieces.data(), kTarget},
-             {left, top, std::min(kTarget, left + 5 + left % 3), std::min(kTarget, top + 7)}, copy);
+             {left, top, std::min(kTarget, left + widths + left % 5), std::min(kTarget, top + 7)}, copy);
       }
     }
     ASSERT_NE(vectored, target) << each.name;
@@ -530,6 +542,7 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
       const std::string where =
           each.name + ", at " + std::to_string(at % kTarget) + "," + std::to_string(at / kTarget);
       ASSERT_EQ(vectored[at], portable[at]) << where;
+      ASSERT_EQ(vectored[at], narrow[at]) << where;
       ASSERT_EQ(vectored[at], pieces[at]) << where;
       ASSERT_EQ(vectored[at], beside[at]) << where;
     }

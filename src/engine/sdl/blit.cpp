@@ -1207,6 +1207,154 @@ inline void putAround(uint32_t& pixel, int64_t u, int64_t v, const Copy& copy) {
   put<kTinted, kBlend>(pixel, fourWayAt(upper, lower, x0, x1, wx, wy), copy);
 }
 
+#if defined(__SSE2__)
+// The two weighted pairs of pixels that make a sample, summed channel by channel, over 256, for the two
+// samples in the low eight bytes of each half of `top` and `bottom` and then for the two in the high eight:
+// each pair's pixels are taken channel by channel, and each pair is weighted by the two 16-bit halves of
+// its sample's lane of `upper` or `lower`, the lanes `kFirst` and `kSecond` of each half.
+template <int kFirst, int kSecond>
+[[gnu::target("avx2")]] inline __m256i sampledWide(__m256i top, __m256i bottom, __m256i upper,
+                                                   __m256i lower) {
+  constexpr int kFirstLanes = kFirst * 0x55;
+  constexpr int kSecondLanes = kSecond * 0x55;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i by_channel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1,
+                                              5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i t = _mm256_shuffle_epi8(top, by_channel);
+  const __m256i b = _mm256_shuffle_epi8(bottom, by_channel);
+  const __m256i sum_first = _mm256_add_epi32(
+      _mm256_madd_epi16(_mm256_unpacklo_epi8(t, zero), _mm256_shuffle_epi32(upper, kFirstLanes)),
+      _mm256_madd_epi16(_mm256_unpacklo_epi8(b, zero), _mm256_shuffle_epi32(lower, kFirstLanes)));
+  const __m256i sum_second = _mm256_add_epi32(
+      _mm256_madd_epi16(_mm256_unpackhi_epi8(t, zero), _mm256_shuffle_epi32(upper, kSecondLanes)),
+      _mm256_madd_epi16(_mm256_unpackhi_epi8(b, zero), _mm256_shuffle_epi32(lower, kSecondLanes)));
+  return _mm256_packs_epi32(_mm256_srli_epi32(sum_first, 8), _mm256_srli_epi32(sum_second, 8));
+}
+
+// The pairs of pixels from each of two places, side by side.
+inline __m128i pairsAt(const uint32_t* source, int32_t first, int32_t second) {
+  return _mm_castpd_si128(
+      _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + first))),
+                   reinterpret_cast<const double*>(source + second)));
+}
+
+// `laidLanes` over four pixels' lanes.
+template <Blend kBlend>
+[[gnu::target("avx2")]] inline __m256i laidWide(__m256i sample, __m256i pixel) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sample, _MM_SHUFFLE(3, 3, 3, 3)),
+                                           _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i weight = _mm256_add_epi16(a, _mm256_srli_epi16(a, 7));
+  if constexpr (kBlend == Blend::Add) {
+    return _mm256_srli_epi16(_mm256_mullo_epi16(sample, weight), 8);
+  } else {
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(256), weight);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(sample, weight), _mm256_mullo_epi16(pixel, keep)), 8);
+  }
+}
+
+// `turnRow`'s lanes eight at a time, where the processor has wider vectors (AVX2), with the same sums: up to
+// where fewer than eight are left, which it returns. Each sample's two pairs of pixels are gathered, and
+// weighted and summed channel by channel.
+template <bool kTinted, Blend kBlend>
+[[gnu::target("avx2")]] void turnRowWide(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du,
+                                         int64_t dv, const Copy& copy) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i whole = _mm256_set1_epi32(256);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+  const __m256i low_byte = _mm256_set1_epi32(0xFF);
+  const __m256i tint =
+      _mm256_setr_epi16(copy.color.b, copy.color.g, copy.color.r, copy.alpha, copy.color.b, copy.color.g,
+                        copy.color.r, copy.alpha, copy.color.b, copy.color.g, copy.color.r, copy.alpha,
+                        copy.color.b, copy.color.g, copy.color.r, copy.alpha);
+  const auto d32 = static_cast<int32_t>(du);
+  const auto e32 = static_cast<int32_t>(dv);
+  const __m256i steps_u = _mm256_setr_epi32(0, d32, 2 * d32, 3 * d32, 4 * d32, 5 * d32, 6 * d32, 7 * d32);
+  const __m256i steps_v = _mm256_setr_epi32(0, e32, 2 * e32, 3 * e32, 4 * e32, 5 * e32, 6 * e32, 7 * e32);
+  const __m256i pitch16 = _mm256_set1_epi32(copy.source_pitch);
+  const uint32_t* source = copy.source;
+  const ptrdiff_t pitch = copy.source_pitch;
+  int x = begin;
+  // The last few of a row are taken as eight, the last of them repeated, and only they are laid.
+  for (; x < end; x += 8) {
+    const int64_t offset = x - begin;
+    const int count = std::min(8, end - x);
+    __m256i su = _mm256_set1_epi32(static_cast<int32_t>(u + offset * du));
+    __m256i sv = _mm256_set1_epi32(static_cast<int32_t>(v + offset * dv));
+    if (count == 8) {
+      su = _mm256_add_epi32(su, steps_u);
+      sv = _mm256_add_epi32(sv, steps_v);
+    } else {
+      const __m256i last = _mm256_set1_epi32(count - 1);
+      const __m256i lanes = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), last);
+      su = _mm256_add_epi32(su, _mm256_mullo_epi32(lanes, _mm256_set1_epi32(d32)));
+      sv = _mm256_add_epi32(sv, _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e32)));
+    }
+    const __m256i places = _mm256_add_epi32(_mm256_madd_epi16(_mm256_srai_epi32(sv, kShift), pitch16),
+                                            _mm256_srai_epi32(su, kShift));
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), places);
+    const __m256i top_a = _mm256_inserti128_si256(_mm256_castsi128_si256(pairsAt(source, at[0], at[1])),
+                                                  pairsAt(source, at[4], at[5]), 1);
+    const __m256i bottom_a =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(pairsAt(source + pitch, at[0], at[1])),
+                                pairsAt(source + pitch, at[4], at[5]), 1);
+    const __m256i top_b = _mm256_inserti128_si256(_mm256_castsi128_si256(pairsAt(source, at[2], at[3])),
+                                                  pairsAt(source, at[6], at[7]), 1);
+    const __m256i bottom_b =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(pairsAt(source + pitch, at[2], at[3])),
+                                pairsAt(source + pitch, at[6], at[7]), 1);
+    // Thirty-two transparent pixels make eight transparent samples, which lay nothing.
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(top_a, bottom_a), _mm256_or_si256(top_b, bottom_b));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(any, opaque), zero)) == -1) continue;
+    // The weights as `fourWay` makes them, one pixel's in each lane.
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(su, 8), low_byte);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(sv, 8), low_byte);
+    const __m256i w11 = _mm256_srli_epi32(_mm256_mullo_epi16(wx, wy), 8);
+    const __m256i w10 = _mm256_sub_epi32(wx, w11);
+    const __m256i w01 = _mm256_sub_epi32(wy, w11);
+    const __m256i w00 = _mm256_add_epi32(_mm256_sub_epi32(_mm256_sub_epi32(whole, wx), wy), w11);
+    const __m256i upper = _mm256_or_si256(w00, _mm256_slli_epi32(w10, 16));
+    const __m256i lower = _mm256_or_si256(w01, _mm256_slli_epi32(w11, 16));
+    // The samples are taken as 0, 1, 4, 5 and 2, 3, 6, 7, so that each comes out in its place.
+    __m256i sample_a = sampledWide<0, 1>(top_a, bottom_a, upper, lower);
+    __m256i sample_b = sampledWide<2, 3>(top_b, bottom_b, upper, lower);
+    if constexpr (kTinted) {
+      const __m256i one = _mm256_set1_epi16(1);
+      const __m256i product_a = _mm256_mullo_epi16(sample_a, tint);
+      const __m256i product_b = _mm256_mullo_epi16(sample_b, tint);
+      sample_a = _mm256_srli_epi16(
+          _mm256_add_epi16(_mm256_add_epi16(product_a, one), _mm256_srli_epi16(product_a, 8)), 8);
+      sample_b = _mm256_srli_epi16(
+          _mm256_add_epi16(_mm256_add_epi16(product_b, one), _mm256_srli_epi16(product_b, 8)), 8);
+    }
+    // Of the last few, only their own pixels are read and written.
+    auto* target = reinterpret_cast<__m256i*>(row + x);
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i laid_now;
+    const __m256i samples = _mm256_packus_epi16(sample_a, sample_b);
+    if (kBlend == Blend::Blend &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(samples, opaque), opaque)) == -1) {
+      // Eight opaque samples are copied.
+      laid_now = samples;
+    } else {
+      const __m256i pixel = count == 8 ? _mm256_loadu_si256(target)
+                                       : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), mask);
+      laid_now = _mm256_packus_epi16(laidWide<kBlend>(sample_a, _mm256_unpacklo_epi8(pixel, zero)),
+                                     laidWide<kBlend>(sample_b, _mm256_unpackhi_epi8(pixel, zero)));
+      if constexpr (kBlend == Blend::Add) laid_now = _mm256_adds_epu8(pixel, laid_now);
+      laid_now = _mm256_or_si256(laid_now, opaque);
+    }
+    if (count == 8) {
+      _mm256_storeu_si256(target, laid_now);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), mask, laid_now);
+    }
+  }
+}
+#endif
+
 // Lays [begin, end) of a row of a turned copy, whose samples' four pixels all lie inside the source, as
 // `putAround` does; `u` and `v` are those of `begin`, less half a pixel. Four pixels at a time where the
 // processor can: their places in 32 bits, which hold a source of up to 32767 pixels a side.
@@ -1220,6 +1368,8 @@ void turnRow(uint32_t* row, int begin, int end, int64_t u, int64_t v, int64_t du
   constexpr int kLargest = 32768;
   if (vectors && std::abs(du) < kFits && std::abs(dv) < kFits && copy.from.right < kLargest &&
       copy.from.bottom < kLargest && copy.source_pitch < kLargest) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide_vectors && wide) return turnRowWide<kTinted, kBlend>(row, begin, end, u, v, du, dv, copy);
     const __m128i zero = _mm_setzero_si128();
     const __m128i whole = _mm_set1_epi16(256);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
