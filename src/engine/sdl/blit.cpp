@@ -1984,6 +1984,16 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
 }
 
 #if defined(__SSE2__)
+// Adds the first `left` of eight pixels to the target's, reading and writing only those.
+[[gnu::target("avx2"), gnu::always_inline]] inline void addSomeWide(uint32_t* pixels, int left, __m256i added,
+                                                                    __m256i lanes) {
+  auto* words = reinterpret_cast<int*>(pixels);
+  const __m256i some = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
+  _mm256_maskstore_epi32(words, some,
+                         _mm256_or_si256(_mm256_adds_epu8(_mm256_maskload_epi32(words, some), added),
+                                         _mm256_set1_epi32(static_cast<int>(0xFF000000U))));
+}
+
 // `addMaskRow` sixteen pixels at a time, where the processor has wider vectors (AVX2), the last few among
 // sixteen of which only they are read and laid. The rows of opacities must be readable sixteen past `end`.
 [[gnu::target("avx2")]] void addMaskRowWide(uint32_t* row, const uint8_t* upper, const uint8_t* lower,
@@ -2022,22 +2032,25 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
     // Each half of the vector holds eight pixels: the first four of each half, then the last four.
     const __m256i low = _mm256_unpacklo_epi16(bg, r);
     const __m256i high = _mm256_unpackhi_epi16(bg, r);
-    const __m256i added[2] = {_mm256_permute2x128_si256(low, high, 0x20),
-                              _mm256_permute2x128_si256(low, high, 0x31)};
-    for (int part = 0; part < 2; ++part) {
-      auto* to = reinterpret_cast<__m256i*>(row + at + 8 * part);
-      const int left = end - at - 8 * part;
-      if (left >= 8) {
-        _mm256_storeu_si256(to,
-                            _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), added[part]), opaque));
-      } else if (left > 0) {
-        auto* words = reinterpret_cast<int*>(row + at + 8 * part);
-        const __m256i some = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
-        _mm256_maskstore_epi32(
-            words, some,
-            _mm256_or_si256(_mm256_adds_epu8(_mm256_maskload_epi32(words, some), added[part]), opaque));
-      }
+    // Each eight laid whole, or through a lane mask where the row ends among them, which reads and writes
+    // only its own pixels.
+    const __m256i first = _mm256_permute2x128_si256(low, high, 0x20);
+    const __m256i second = _mm256_permute2x128_si256(low, high, 0x31);
+    auto* to = reinterpret_cast<__m256i*>(row + at);
+    if (at + 16 <= end) {
+      _mm256_storeu_si256(to, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), first), opaque));
+      _mm256_storeu_si256(to + 1,
+                          _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to + 1), second), opaque));
+      continue;
     }
+    // The row ends among these sixteen.
+    const int left = end - at;
+    if (left < 8) {
+      addSomeWide(row + at, left, first, lanes);
+      continue;
+    }
+    _mm256_storeu_si256(to, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), first), opaque));
+    if (left > 8) addSomeWide(row + at + 8, left - 8, second, lanes);
   }
 }
 #endif
