@@ -2206,6 +2206,10 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
   const int64_t v_origin = fixed(m.v0 + 0.5 * m.dv_dy);
   const int64_t dv_dy = fixed(m.dv_dy);
   const int last_y = copy.from.bottom - 1;
+#if defined(__SSE2__)
+  static const bool processor_wide = __builtin_cpu_supports("avx2");
+  const bool wide = vectors && wide_vectors && processor_wide;
+#endif
   for (int y = area.top; y < area.bottom; ++y) {
     const int64_t v = v_origin + y * dv_dy;
     if (v < copy.from.top * kOne || v >= copy.from.bottom * kOne) continue;
@@ -2236,8 +2240,14 @@ void addMask(Pixels target, const PixelBox& area, const Copy& copy) {
     // Past `end` both rows are transparent, which adds nothing: taken on to whole groups of sixteen, a row
     // leaves no pixels to be added one at a time but at the area's edge.
     end = std::min(count, begin + (end - begin + 15) / 16 * 16);
-    addMaskRow(target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x, upper->opacities.data(),
-               lower->opacities.data(), begin, end, wy, k, least);
+    uint32_t* row = target.words + static_cast<ptrdiff_t>(y) * target.pitch + front.x;
+#if defined(__SSE2__)
+    if (wide) {
+      addMaskRowWide(row, upper->opacities.data(), lower->opacities.data(), begin, end, wy, k, least);
+      continue;
+    }
+#endif
+    addMaskRow(row, upper->opacities.data(), lower->opacities.data(), begin, end, wy, k, least);
   }
 }
 
