@@ -2007,6 +2007,7 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
   const __m256i kr = _mm256_set1_epi16(static_cast<int16_t>(k.r << 8));
   const __m256i high_bytes = _mm256_set1_epi16(static_cast<int16_t>(0xFF00));
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m128i halves = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
   for (int at = begin; at < end; at += 16) {
     const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
     const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
@@ -2014,13 +2015,17 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
     const __m128i stronger = _mm_subs_epu8(_mm_max_epu8(top, bottom), faint);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(stronger, _mm_setzero_si128())) == 0xFFFF) continue;
     // The upper times 256, and the lower's difference from it times `wy`: in 16 bits the difference's
-    // product may wrap, but the sum, being the two weighted, does not.
-    const __m256i upper_lanes = _mm256_cvtepu8_epi16(top);
+    // product may wrap, but the sum, being the two weighted, does not. The places are taken in the order
+    // 0–3, 8–11 in the first half and 4–7, 12–15 in the second, so that pixels come out of the interleaving
+    // below in their own order.
+    const __m256i upper_lanes = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(top, halves));
     __m256i v = _mm256_srli_epi16(
         _mm256_add_epi16(
             _mm256_add_epi16(
                 _mm256_slli_epi16(upper_lanes, 8),
-                _mm256_mullo_epi16(_mm256_sub_epi16(_mm256_cvtepu8_epi16(bottom), upper_lanes), below)),
+                _mm256_mullo_epi16(
+                    _mm256_sub_epi16(_mm256_cvtepu8_epi16(_mm_shuffle_epi8(bottom, halves)), upper_lanes),
+                    below)),
             half),
         8);
     v = _mm256_add_epi16(v, _mm256_srli_epi16(v, 7));
@@ -2029,13 +2034,10 @@ inline uint32_t addedFromMask(uint32_t pixel, uint32_t opacity, const MaskColour
     const __m256i r = _mm256_mulhi_epu16(v, kr);
     const __m256i bg =
         _mm256_or_si256(_mm256_mulhi_epu16(v, kb), _mm256_and_si256(_mm256_mullo_epi16(v, kg), high_bytes));
-    // Each half of the vector holds eight pixels: the first four of each half, then the last four.
-    const __m256i low = _mm256_unpacklo_epi16(bg, r);
-    const __m256i high = _mm256_unpackhi_epi16(bg, r);
     // Each eight laid whole, or through a lane mask where the row ends among them, which reads and writes
     // only its own pixels.
-    const __m256i first = _mm256_permute2x128_si256(low, high, 0x20);
-    const __m256i second = _mm256_permute2x128_si256(low, high, 0x31);
+    const __m256i first = _mm256_unpacklo_epi16(bg, r);
+    const __m256i second = _mm256_unpackhi_epi16(bg, r);
     auto* to = reinterpret_cast<__m256i*>(row + at);
     if (at + 16 <= end) {
       _mm256_storeu_si256(to, _mm256_or_si256(_mm256_adds_epu8(_mm256_loadu_si256(to), first), opaque));
