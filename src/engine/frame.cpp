@@ -18,8 +18,10 @@ bool same(const Paint& one, const Paint& other) {
   return one.color == other.color && one.opacity == other.opacity && one.additive == other.additive;
 }
 
-// How long the bottom of the frame must stay the same before it is kept as a floor.
-constexpr int kSteadyFrames = 10;
+// How long the bottom of the frame must stay the same before it is kept as a floor. A floor is made from the
+// picture the last frame left, so it costs little more than its copy: a tenth of a second is long enough to
+// tell a still bottom from one that changes.
+constexpr int kSteadyFrames = 6;
 // How long calls over the floor must stay the same before they are kept, in a frame drawn again whole.
 constexpr int kQuickFrames = 2;
 
