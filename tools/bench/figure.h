@@ -23,6 +23,8 @@ class Report {
   void skip(std::string_view text, std::string_view why);
 
   int failures() const { return failures_; }
+  // Figures that missed their limits in a process of the group's own, which printed them.
+  void missed(int count) { failures_ += count; }
 
  private:
   int failures_ = 0;

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/sdl/renderer.h"
 
 namespace bench {
 namespace {
@@ -50,6 +55,39 @@ class WholeFrameCopy {
   SDL_Texture* picture_ = nullptr;
 };
 
+uint64_t mixed(uint64_t value) {
+  value ^= value >> 33;
+  value *= 0xFF51AFD7ED558CCDULL;
+  return value ^ (value >> 29);
+}
+
+// Of the picture that the game has drawn on, row by row.
+uint64_t checksumOfPicture() {
+  int pitch = 0;
+  const uint32_t* words = game().renderer().picture(pitch);
+  if (!words) throw std::runtime_error("the game does not draw on a picture in memory");
+  const engine::Point scale = game().renderer().pixelScale();
+  const auto width = static_cast<int>(std::lround(engine::kDesignSize.width * scale.x));
+  const auto height = static_cast<int>(std::lround(engine::kDesignSize.height * scale.y));
+  // Four sums side by side, so that the multiplications of one do not wait for another's.
+  constexpr uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+  uint64_t a = 0, b = 0, c = 0, d = 0;
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = words + static_cast<ptrdiff_t>(y) * pitch;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      uint64_t pairs[4];
+      std::memcpy(pairs, row + x, sizeof pairs);
+      a = (a + pairs[0]) * kOdd;
+      b = (b + pairs[1]) * kOdd;
+      c = (c + pairs[2]) * kOdd;
+      d = (d + pairs[3]) * kOdd;
+    }
+    for (; x < width; ++x) a = (a + row[x] + 1) * kOdd;
+  }
+  return mixed(mixed(mixed(a) ^ b) ^ c) ^ d;
+}
+
 }  // namespace
 
 drive::Driver& game() {
@@ -68,11 +106,18 @@ Frames measureFrames(int steps) {
     frames.game_ms += cost.ms;
     frames.uploads += cost.uploads;
     frames.files += cost.files;
+    frames.checksums.push_back(checksumOfPicture());
     double copies = 0;
     for (int copy = 0; copy < kCopiesEach; ++copy) copies += anchor.milliseconds();
     frames.copy_ms += copies / kCopiesEach;
   }
   return frames;
+}
+
+uint64_t Frames::checksum(size_t count) const {
+  uint64_t sum = 0;
+  for (size_t at = 0; at < std::min(count, checksums.size()); ++at) sum = mixed(sum ^ checksums[at]);
+  return sum;
 }
 
 }  // namespace bench

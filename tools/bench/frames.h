@@ -1,6 +1,9 @@
 // What the figures of frames share.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "drive/driver.h"
 
 namespace bench {
@@ -16,7 +19,11 @@ struct Frames {
   double copy_ms = 0;
   int uploads = 0;  // textures made
   int files = 0;    // opened
+  // Of each frame's pixels as drawn, taken outside the time measured.
+  std::vector<uint64_t> checksums;
   double ratio() const { return game_ms / copy_ms; }
+  // All of the first `count` frames' checksums, folded into one.
+  uint64_t checksum(size_t count) const;
 };
 Frames measureFrames(int steps);
 
