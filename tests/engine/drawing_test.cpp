@@ -1,4 +1,5 @@
 #include "engine/armature.h"
+#include "engine/changeover.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
@@ -363,6 +364,32 @@ TEST_F(DecodingAhead, APictureTornAfterItsHeaderGivesWayToTheFallbackAtItsOwnSiz
   EXPECT_EQ(colorAt({80, 400}), kRed);
   EXPECT_EQ(colorAt({400, 400}), kBlue);
   EXPECT_THAT(missing.take(), ElementsAre("torn.png"));
+}
+
+// A transition starts from a capture of the old scene: it must be the pixels that the scene showed, whatever
+// the copies in it (turned, mirrored, stretched, faded, tinted, added), or the screen jumps as it begins.
+TEST_F(Drawing, ACaptureIsThePixelsThatTheSceneShowed) {
+  writePicture("dot.ppm", 3, 9, {kRed, kBlue, kGreen});
+  Sprite& turned = scene().addSprite("flag.ppm", {120, 200});
+  turned.setRotation(33);
+  turned.setColor({90, 200, 10});
+  Sprite& mirrored = scene().addSprite("dot.ppm", {300, 300});
+  mirrored.setScale({-2.5F, 1.5F});
+  mirrored.setOpacity(0.6F);
+  scene().add<NineSlice>({200, 500}, "flag.ppm", Size{130, 61});
+  scene().add<ColorBox>({240, 400}, Size{100, 100}, kBlue, 0.5F);
+  scene().addLabel("天下", {.color = kGreen}, {300, 600});
+  scene().add<Particles>({400, 100}, ParticleOptions{.picture = "dot.ppm"});
+  steps(10);
+  stage.draw();
+  const sdl::Shot shown = renderer->shoot();
+
+  const std::unique_ptr<Texture> picture = renderer->capture([&] { drawScene(*renderer, scene()); });
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(renderer->shoot() == shown) << "the capture drew on the picture";
+  renderer->fill(kWholeScreen, {kRed});
+  renderer->draw(*picture, Transform::toPixels(picture->pixels()).bounds(kWholeScreen), kWholeScreen, {}, {});
+  EXPECT_TRUE(renderer->shoot() == shown);
 }
 
 TEST_F(Drawing, EachTransitionShowsBothScenesOnItsWay) {

@@ -21,6 +21,8 @@ namespace {
 // Before SDL is first asked for anything, by any thread.
 [[maybe_unused]] const bool large_blocks_apart = (keepLargeBlocksApart(), true);
 
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+
 // Larger than any window: what is bigger than this comes from a bad number, and is not drawn.
 constexpr float kLargestPixels = 32768;
 
@@ -37,9 +39,7 @@ constexpr int kMostSwapped = 256 * 256;
 
 struct SdlTexture : Texture {
   SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
-      : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
+      : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {}
   Size pixels() const override { return size; }
 
   // A texture may outlive the device that made it, until what holds it hears that the device changed.
@@ -49,7 +49,7 @@ struct SdlTexture : Texture {
   bool opaque;
   // The one ARGB word of all its pixels, if they are all alike or all transparent.
   std::optional<uint32_t> colour;
-  // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
+  // Its pixels, which stay where they are: SDL keeps a texture that can be locked in memory.
   const uint32_t* words = nullptr;
   int pitch = 0;
   // Made when it is first needed.
@@ -171,8 +171,6 @@ class SdlRenderer final : public Renderer {
   }
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
-  // Nothing queued may be drawn later on a picture that is gone.
-  ~SdlRenderer() override { SDL_RenderFlush(native()); }
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
@@ -180,7 +178,6 @@ class SdlRenderer final : public Renderer {
   bool keepsFloor() const override { return true; }
 
   void saveFloor(int level) override {
-    SDL_RenderFlush(native());
     Surface& floor = floors_.at(level);
     if (!floor) floor = newSurface(target_->w, target_->h);
     if (floor) std::memcpy(floor->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
@@ -189,14 +186,12 @@ class SdlRenderer final : public Renderer {
   void saveFloor(int level, const PixelBox& box) override {
     const Surface& floor = floors_.at(level);
     if (!floor) return;
-    SDL_RenderFlush(native());
     copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4});
   }
 
   void drawFloor(int level, const PixelBox& box) override {
     const Surface& floor = floors_.at(level);
     if (!floor) return;
-    SDL_RenderFlush(native());
     copyPart(box, {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4}, surfacePixels());
   }
 
@@ -209,25 +204,21 @@ class SdlRenderer final : public Renderer {
     }
   }
 
-  void present() override {
-    SDL_RenderPresent(native());
-    drawTo(nullptr);
-  }
+  void present() override { SDL_RenderPresent(native()); }
 
   bool resize() override {
     const SDL_Point before = output_;
-    SDL_SetRenderTarget(native(), nullptr);
-    SDL_GetRendererOutputSize(native(), &output_.x, &output_.y);
+    output_ = {target_->w, target_->h};
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
     seen_known_ = false;
     const bool resized = before.x != output_.x || before.y != output_.y;
-    drawTo(nullptr);
+    drawOn(surfacePixels());
     if (!resized) return false;
     fonts_.closeAll();
     return true;
   }
 
-  void restore() override { drawTo(nullptr); }
+  void restore() override {}
 
   std::unique_ptr<engine::Pixels> unpack(std::string_view bytes) const override {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -256,16 +247,19 @@ class SdlRenderer final : public Renderer {
     return upload(text, text && isOpaque(*text), std::nullopt);
   }
 
+  // Drawn by the same code as the picture, on a texture of the picture's size that starts opaque black.
   std::unique_ptr<Texture> capture(const std::function<void()>& draw) override {
-    SDL_Texture* target =
-        SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
-    if (!target) return nullptr;
-    auto texture = std::make_unique<SdlTexture>(renderer_, target, Size{output_.x, output_.y}, true);
+    auto texture = blankTexture(output_.x, output_.y, kOpaqueBlack);
+    if (!texture) return nullptr;
+    const Pixels canvas = std::exchange(canvas_, {const_cast<uint32_t*>(texture->words), texture->pitch});
     const std::optional<PixelBox> limit = std::exchange(limit_, std::nullopt);
-    drawTo(target);
+    const Rect clip = std::exchange(clip_, {});
+    this->clip(kWholeScreen);
     draw();
+    canvas_ = canvas;
     limit_ = limit;
-    drawTo(nullptr);
+    clip_ = {};
+    this->clip(clip);
     return texture;
   }
 
@@ -277,7 +271,6 @@ class SdlRenderer final : public Renderer {
           pixels, {limit_->left, limit_->top, limit_->right - limit_->left, limit_->bottom - limit_->top});
     clip_pixels_ = common(pixels, {0, 0, output_.x, output_.y});
     clipped_away_ = clip_pixels_.w <= 0 || clip_pixels_.h <= 0;
-    SDL_RenderSetClipRect(native(), &pixels);
   }
 
   void limit(const PixelBox* box) override {
@@ -290,15 +283,9 @@ class SdlRenderer final : public Renderer {
     const Rect seen = rect.within(kWholeScreen);
     if (seen.empty() || clipped_away_) return;
     const SDL_Rect pixels = covering(to_pixels_.bounds(seen));
-    if (drawsItself()) {
-      const PixelBox area = boxOf(common(pixels, clip_pixels_));
-      if (area.empty()) return;
-      SDL_RenderFlush(native());
-      return sdl::fill(surfacePixels(), area, paint.color, alphaOf(paint));
-    }
-    SDL_SetRenderDrawBlendMode(native(), paint.opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(native(), paint.color.r, paint.color.g, paint.color.b, alphaOf(paint));
-    SDL_RenderFillRect(native(), &pixels);
+    const PixelBox area = boxOf(common(pixels, clip_pixels_));
+    if (area.empty()) return;
+    sdl::fill(canvas_, area, paint.color, alphaOf(paint));
   }
 
   void draw(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
@@ -309,20 +296,7 @@ class SdlRenderer final : public Renderer {
 
     const auto& own = static_cast<const SdlTexture&>(texture);
     const bool covers = own.opaque && placement.kind == Placement::Copy && paint.opacity >= 1;
-    if (own.words && drawsItself()) return blitted(own, placement, paint, covers);
-
-    SDL_Texture* handle = own.handle.get();
-    SDL_SetTextureColorMod(handle, paint.color.r, paint.color.g, paint.color.b);
-    SDL_SetTextureAlphaMod(handle, alphaOf(paint));
-    SDL_SetTextureBlendMode(handle, paint.additive ? SDL_BLENDMODE_ADD
-                                    : covers       ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND);
-    if (placement.kind == Placement::Copy) {
-      SDL_RenderCopy(native(), handle, &placement.from, &placement.to);
-    } else {
-      SDL_RenderCopyExF(native(), handle, &placement.from, &placement.turned_to, placement.degrees, nullptr,
-                        placement.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
+    blitted(own, placement, paint, covers);
   }
 
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
@@ -338,51 +312,46 @@ class SdlRenderer final : public Renderer {
     const Placement placement = place(source, target, transform, clip);
     if (placement.kind == Placement::Nothing) return {};
     const auto& own = *static_cast<const SdlTexture*>(texture);
-    const bool blits = own.words != nullptr;
     if (placement.kind == Placement::Copy) {
-      const bool plain = placement.to.w == placement.from.w && placement.to.h == placement.from.h;
       const PixelBox box = boxOf(common(placement.to, seen));
       const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
-      return {box,  plain || blits,        solid ? box : PixelBox{},
-              true, boxOf(placement.from), boxOf(placement.to)};
+      return {box, true, solid ? box : PixelBox{}, true, boxOf(placement.from), boxOf(placement.to)};
     }
-    return {boxOf(common(turnedBox(placement), seen)), blits, {}};
+    return {boxOf(common(turnedBox(placement), seen)), true, {}};
   }
 
   bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
 
   Shot shoot() override {
     Shot shot{output_.x, output_.y, std::vector<uint32_t>(static_cast<size_t>(output_.x) * output_.y)};
-    if (SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
-                             output_.x * 4) != 0) {
-      return {};
+    const Pixels picture = surfacePixels();
+    for (int y = 0; y < output_.y; ++y) {
+      std::copy_n(picture.words + static_cast<ptrdiff_t>(y) * picture.pitch, output_.x,
+                  shot.pixels.begin() + static_cast<ptrdiff_t>(y) * output_.x);
     }
     return shot;
   }
 
   Color pixelAt(Point point) override {
     const SDL_Rect pixel = snapped({to_pixels_(flipped(point)), {1, 1}});
-    uint8_t bytes[4] = {};
-    SDL_RenderReadPixels(native(), &pixel, SDL_PIXELFORMAT_RGBA32, bytes, sizeof bytes);
-    return {bytes[0], bytes[1], bytes[2]};
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= output_.x || pixel.y >= output_.y) return {};
+    return colorOf(surfacePixels().words[static_cast<ptrdiff_t>(pixel.y) * surfacePixels().pitch + pixel.x]);
   }
 
   const uint32_t* picture(int& pitch) override {
-    if (!target_) return nullptr;
-    SDL_RenderFlush(native());
     pitch = target_->pitch / 4;
     return static_cast<const uint32_t*>(target_->pixels);
   }
 
   std::vector<Color> pixels(int& width) override {
     width = output_.x;
-    std::vector<uint8_t> bytes(static_cast<size_t>(output_.x) * output_.y * 4);
     std::vector<Color> colors;
-    if (SDL_RenderReadPixels(native(), nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), output_.x * 4) != 0)
-      return colors;
-    colors.reserve(bytes.size() / 4);
-    for (size_t at = 0; at < bytes.size(); at += 4)
-      colors.push_back({bytes[at], bytes[at + 1], bytes[at + 2]});
+    colors.reserve(static_cast<size_t>(output_.x) * output_.y);
+    const Pixels picture = surfacePixels();
+    for (int y = 0; y < output_.y; ++y) {
+      const uint32_t* row = picture.words + static_cast<ptrdiff_t>(y) * picture.pitch;
+      for (int x = 0; x < output_.x; ++x) colors.push_back(colorOf(row[x]));
+    }
     return colors;
   }
 
@@ -391,23 +360,35 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<Texture> upload(const Surface& surface, bool opaque, std::optional<uint32_t> colour) {
     if (!surface) return nullptr;
-    // In memory, a texture that can be locked is a picture whose pixels stay where they are.
-    SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             surface->w, surface->h);
-    if (!texture) return nullptr;
-    auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
+    auto own = blankTexture(surface->w, surface->h, std::nullopt);
+    if (!own) return nullptr;
+    own->opaque = opaque;
     own->colour = colour;
-    void* words = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
     for (int row = 0; row < surface->h; ++row) {
-      std::memcpy(static_cast<char*>(words) + static_cast<ptrdiff_t>(row) * pitch,
+      std::memcpy(const_cast<uint32_t*>(own->words) + static_cast<ptrdiff_t>(row) * own->pitch,
                   static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
                   static_cast<size_t>(surface->w) * 4);
     }
+    return own;
+  }
+
+  // In memory, a texture that can be locked is a picture whose pixels stay where they are, to be drawn from
+  // and on by the engine itself. With `fill`, each of its pixels is that.
+  std::unique_ptr<SdlTexture> blankTexture(int width, int height, std::optional<uint32_t> fill) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return nullptr;
+    auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{width, height}, true);
+    void* words = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
     SDL_UnlockTexture(texture);
     own->words = static_cast<const uint32_t*>(words);
     own->pitch = pitch / 4;
+    if (fill) {
+      for (int row = 0; row < height; ++row)
+        std::fill_n(static_cast<uint32_t*>(words) + static_cast<ptrdiff_t>(row) * own->pitch, width, *fill);
+    }
     return own;
   }
 
@@ -477,8 +458,7 @@ class SdlRenderer final : public Renderer {
       }
     }
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
-    SDL_RenderFlush(native());
-    blit(surfacePixels(), area, copy);
+    blit(canvas_, area, copy);
   }
 
   // The pixels that a clip lets through. Calls in a row mostly share their clip, so the last is kept.
@@ -491,8 +471,6 @@ class SdlRenderer final : public Renderer {
     return seen_;
   }
 
-  // On a picture in memory, the engine draws for itself, but on captures SDL does.
-  bool drawsItself() const { return drawing_on_target_; }
   Pixels surfacePixels() const { return {static_cast<uint32_t*>(target_->pixels), target_->pitch / 4}; }
 
   // The box around a turned copy's corners, and a pixel more.
@@ -511,11 +489,14 @@ class SdlRenderer final : public Renderer {
             high(y + half_h) - low(y - half_h)};
   }
 
-  void drawTo(SDL_Texture* target) {
-    SDL_SetRenderTarget(native(), target);
-    drawing_on_target_ = target == nullptr;
+  void drawOn(Pixels canvas) {
+    canvas_ = canvas;
     clip_ = {};
     clip(kWholeScreen);
+  }
+
+  static Color colorOf(uint32_t word) {
+    return {static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
   }
 
   Placement place(const Rect& source, const Rect& target, const Transform& transform,
@@ -567,7 +548,7 @@ class SdlRenderer final : public Renderer {
   std::optional<PixelBox> limit_;
   SDL_Rect clip_pixels_{};
   bool clipped_away_ = false;
-  bool drawing_on_target_ = true;  // not on a capture
+  Pixels canvas_;  // the picture, or a capture's texture
   mutable Rect seen_clip_;
   mutable SDL_Rect seen_{};
   mutable bool seen_known_ = false;
