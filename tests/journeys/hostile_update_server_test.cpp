@@ -16,6 +16,7 @@ using practice::Delivery;
 using support::zipOf;
 
 constexpr std::string_view kRefused = "网络异常,请检查网络后重新登陆游戏.";
+constexpr std::string_view kNotWritten = "加载资源失败,正在尝试重新加载.";
 constexpr std::string_view kNetworkFailed = "网络连接失败,正在尝试重新连接.";
 constexpr std::string_view kZoneList = "请进入账号所在区";
 constexpr engine::Seconds kVersionCheck = 6;  // the sixth tick of the splash
@@ -52,6 +53,7 @@ struct RefusedPackage {
   std::string name;
   std::function<std::string()> bytes;
   Delivery delivery = Delivery::Whole;
+  std::string_view shown = kRefused;
 };
 
 class RefusedPackages : public HostileUpdateServer, public testing::WithParamInterface<RefusedPackage> {};
@@ -63,14 +65,17 @@ TEST_P(RefusedPackages, AreNeitherInstalledNorKeptAndAreFetchedAgainAfterAGrowin
   boot(GetParam().bytes(), GetParam().delivery);
   EXPECT_FALSE(fs::exists(home_ / "KTmaster.update")) << "at the start";
 
-  waitFor(kRefused);
+  waitFor(GetParam().shown);
   game().wait(20);
   // Pauses of 1, 2, 4 and 8 s leave room for five fetches in 20 s; without them there would be hundreds.
   EXPECT_THAT(server().pageRequests(page::kPackage), testing::AllOf(testing::Ge(4), testing::Le(6)));
-  EXPECT_TRUE(shows(kRefused));
+  EXPECT_TRUE(shows(GetParam().shown));
   EXPECT_EQ(screen(), "UpdateLayer");
   EXPECT_EQ(storedVersion(), "");
   EXPECT_THAT(files(), testing::ElementsAre("KTmaster"));
+  game().back();
+  EXPECT_THAT(game().see().host, testing::Contains(testing::StartsWith("ExitMyGame")))
+      << "the screen can be left while it waits";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,8 +97,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPackage{"CutShort",
                        [] {
                          return zipOf({{"Thing/a.png", std::string(5000, 'a')}}, ZIP_CM_STORE).substr(0, 900);
-                       }}),
+                       }},
+        // Packages whose files the disk refuses.
+        RefusedPackage{"LongName",
+                       [] {
+                         return zipOf({{"Thing/" + std::string(300, 'n') + ".png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten},
+        RefusedPackage{"FileThenFolderOfItsName",
+                       [] {
+                         return zipOf({{"Thing/a", "file"}, {"Thing/a/b.png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten},
+        RefusedPackage{"DeepPath",
+                       [] {
+                         std::string path;
+                         while (path.size() < 4100) path += "deep/";
+                         return zipOf({{path + "a.png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten}),
     [](const auto& test) { return test.param.name; });
+
+// Unlike a refused package, a network failure is fetched again at once, and the hundredth gives way to the
+// login.
+TEST_F(HostileUpdateServer, NetworkFailuresAreRetriedBackToBackAHundredTimes) {
+  boot("", Delivery::Whole);
+  server().setPage(page::kPackage, "", 500);
+  game().wait(kVersionCheck);
+  waitUntil([&] { return screen() == "EnterGame"; }, 5);
+  EXPECT_EQ(server().pageRequests(page::kPackage), 100);
+  EXPECT_EQ(storedVersion(), "");
+}
 
 TEST_F(HostileUpdateServer, APackageThatTricklesIsANetworkError) {
   engine::Updater::bounds().stall = std::chrono::milliseconds(100);
