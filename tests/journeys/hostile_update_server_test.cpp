@@ -56,11 +56,14 @@ struct RefusedPackage {
   std::string_view shown = kRefused;
 };
 
+constexpr int kMostEntries = 200;
+
 class RefusedPackages : public HostileUpdateServer, public testing::WithParamInterface<RefusedPackage> {};
 
 TEST_P(RefusedPackages, AreNeitherInstalledNorKeptAndAreFetchedAgainAfterAGrowingPause) {
   engine::Updater::bounds().most_package_bytes = 1 << 20;
   engine::Updater::bounds().most_unpacked_bytes = 1 << 20;
+  engine::Updater::bounds().most_entries = kMostEntries;
   home_.write("KTmaster.update/package.zip", "left by a run that was killed");
   boot(GetParam().bytes(), GetParam().delivery);
   EXPECT_FALSE(fs::exists(home_ / "KTmaster.update")) << "at the start";
@@ -92,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
                            entries.push_back({"Thing/" + std::to_string(i), std::string(40 << 10, 'x')});
                          return zipOf(entries);
                        }},
+        // Entries that write nothing, which are counted as the disk counts them.
+        RefusedPackage{"TooManyEntries",
+                       [] {
+                         std::vector<support::ZipEntry> entries;
+                         for (int i = 0; i <= kMostEntries; ++i)
+                           entries.push_back({"Thing/" + std::to_string(i), ""});
+                         return zipOf(entries);
+                       }},
+        RefusedPackage{"ManyFolders",
+                       [] {
+                         std::vector<support::ZipEntry> entries;
+                         for (int i = 0; i < kMostEntries * 3 / 4; ++i)
+                           entries.push_back({"Thing/" + std::to_string(i) + "/", "", S_IFDIR});
+                         return zipOf(entries);
+                       }},
         RefusedPackage{"EndlessBody", [] { return std::string(64 << 10, 'x'); }, Delivery::Endless},
         RefusedPackage{"NoZip", [] { return std::string("<html>Please sign in</html>"); }},
         RefusedPackage{"CutShort",
@@ -112,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPackage{"DeepPath",
                        [] {
                          std::string path;
-                         while (path.size() < 4100) path += "deep/";
+                         while (path.size() < 4100) path += std::string(200, 'd') + "/";
                          return zipOf({{path + "a.png", "x"}});
                        },
                        Delivery::Whole, kNotWritten}),
