@@ -41,13 +41,14 @@ class Descriptor {
   int number_;
 };
 
-// Only a regular file of the key's size, opened without following a link and without waiting on a pipe.
-// A key that others may read is made the owner's alone.
+// Only a regular file of the key's size and of one name, opened without following a link and without waiting
+// on a pipe: a second name, a hard link, may lie outside the home. A key that others may read is made the
+// owner's alone.
 bool readKey(const std::filesystem::path& file, Key& key) {
   const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (descriptor.get() < 0 || fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size != std::ssize(key.bytes)) {
+      status.st_nlink != 1 || status.st_size != std::ssize(key.bytes)) {
     return false;
   }
   if ((status.st_mode & 07777) != kOwnerOnly && fchmod(descriptor.get(), kOwnerOnly) != 0) return false;

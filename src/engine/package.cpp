@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -27,10 +29,24 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
   return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
 
+// What the bound on the package's files leaves, which shrinks by what is written.
+struct Room {
+  std::int64_t left;
+  std::int64_t block;  // the least that a file or a folder takes on the disk
+
+  // False once the bound is passed.
+  bool take(std::int64_t bytes) { return (left -= bytes) >= 0; }
+};
+
+std::int64_t blockOf(const fs::path& folder) {
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return 1;
+  return std::max<std::int64_t>(disk.f_frsize ? disk.f_frsize : disk.f_bsize, 1);
+}
+
 // Reading an entry to its end is what verifies its checksum.
-// `room` is what the bound on the package's files leaves; it shrinks by what is written.
 Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, const std::stop_token& stop,
-                    std::int64_t& room) {
+                    Room& room) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
                                                                  zip_fclose);
   if (!entry) return Unpacked::Invalid;
@@ -39,21 +55,29 @@ Unpacked unpackFile(zip_t* archive, zip_uint64_t index, const fs::path& path, co
   if (!file) return Unpacked::NotWritten;
 
   std::array<char, kBufferBytes> buffer;
+  std::int64_t written = 0;
   while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
-    if (count < 0 || (room -= count) < 0) return Unpacked::Invalid;
+    if (count < 0 || !room.take(count)) return Unpacked::Invalid;
     if (stop.stop_requested() || std::fwrite(buffer.data(), count, 1, file.get()) != 1)
       return Unpacked::NotWritten;
+    written += count;
   }
+  if (written < room.block && !room.take(room.block - written)) return Unpacked::Invalid;
   // The files must be on the disk before the version that vouches for them is.
   const bool stored = std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   return stored ? Unpacked::Whole : Unpacked::NotWritten;
 }
 
 Unpacked unpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder, const std::stop_token& stop,
-                     std::int64_t& room) {
+                     Room& room) {
   const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
   if (!name || !staysInside(name) || !isFileOrFolder(archive, index)) return Unpacked::Invalid;
   const fs::path path = folder / name;
+  // Each folder on the way, and a folder entry itself, is counted once for each entry that names it: more
+  // than the disk takes for a real package, but never less.
+  for (const fs::path& part : fs::path(name).parent_path()) {
+    if (!part.empty() && !room.take(room.block)) return Unpacked::Invalid;
+  }
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error || stop.stop_requested()) return Unpacked::NotWritten;
@@ -76,10 +100,11 @@ Unpacked unpack(const fs::path& zip, const fs::path& folder, const UnpackLimits&
   const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(zip.c_str(), ZIP_RDONLY, nullptr),
                                                                zip_discard);
   if (!archive) return Unpacked::Invalid;
+  const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+  if (entries > limits.most_entries) return Unpacked::Invalid;
   std::error_code error;
   if (!fs::create_directory(folder, error)) return Unpacked::NotWritten;
-  const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
-  std::int64_t room = limits.most_bytes;
+  Room room{.left = limits.most_bytes, .block = blockOf(folder)};
   for (zip_int64_t index = 0; index < entries; ++index) {
     const Unpacked result = unpackEntry(archive.get(), index, folder, limits.stop, room);
     if (result != Unpacked::Whole) return result;

@@ -11,13 +11,16 @@ namespace engine::package {
 
 enum class Unpacked {
   Whole,
-  Invalid,     // damaged, too large, or with an entry that is a link or would land outside the folder
+  Invalid,     // damaged, too large, of too many entries, or with one that is a link or would land outside
   NotWritten,  // the disk refused, or the work was stopped
 };
 
 struct UnpackLimits {
-  // All files together, counted as they are written, whatever sizes the archive declares.
+  // All files together, counted as they are written, whatever sizes the archive declares. Every folder and
+  // file, named or implied, costs at least a block of the file system, as it does on the disk.
   std::int64_t most_bytes = std::numeric_limits<std::int64_t>::max();
+  // Checked before anything is written.
+  std::int64_t most_entries = std::numeric_limits<std::int64_t>::max();
   std::stop_token stop;
 };
 

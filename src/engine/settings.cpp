@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -31,11 +32,21 @@ bool isBytes(const json& value) {
          });
 }
 
+// The temporary copy that a save writes first is named `<file>.` and these six characters, which it fills in.
+constexpr std::string_view kTemporary = "XXXXXX";
+
+bool isTemporaryOf(const fs::path& file, const std::string& name) {
+  const std::string prefix = file.filename().string() + '.';
+  return name.size() == prefix.size() + kTemporary.size() && name.starts_with(prefix) &&
+         std::all_of(name.begin() + std::ssize(prefix), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 // The bytes reach the disk before the rename does, so a crash leaves the old file or the new one.
 bool replaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  std::string temporary = file.string() + ".XXXXXX";
+  std::string temporary = file.string() + '.' + std::string(kTemporary);
   const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);  // readable by its owner alone
   if (descriptor < 0) return false;
   const bool written =
@@ -47,10 +58,13 @@ bool replaceFile(const fs::path& file, std::string_view bytes) {
 
 }  // namespace
 
-Settings::Settings(fs::path file) : file_(std::move(file)) {
+const std::int64_t Settings::kMostBytes = std::int64_t{KINGDOMS_MOST_SETTINGS_KB} << 10;
+
+Settings::Settings(fs::path file, std::int64_t most_bytes) : file_(std::move(file)) {
+  removeTemporaries();
   std::error_code error;
   const fs::file_status status = fs::status(file_, error);
-  if (!fs::exists(status) || (fs::is_regular_file(status) && load())) return;
+  if (!fs::exists(status) || (fs::is_regular_file(status) && load(most_bytes))) return;
   // Anything else in its place (a folder, a device, a pipe) would be read or replaced never.
   values_.clear();
   const std::string aside = file_.string() + ".corrupt";
@@ -64,9 +78,26 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
 
 Settings::~Settings() { flush(); }
 
-bool Settings::load() {
+// Each holds a whole copy of the settings, the sealed password too.
+void Settings::removeTemporaries() const {
+  std::error_code error;
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    if (isTemporaryOf(file_, entry->path().filename().string()) && entry->is_regular_file(ignored) &&
+        !entry->is_symlink(ignored))
+      fs::remove(entry->path(), ignored);
+  }
+}
+
+// A larger file is not read at all: one past the bound is as much as tells.
+bool Settings::load(std::int64_t most_bytes) {
   std::ifstream stream(file_, std::ios::binary);
-  const json stored = json::parse(stream, nullptr, /*allow_exceptions=*/false);
+  std::string text(static_cast<size_t>(most_bytes) + 1, '\0');
+  stream.read(text.data(), std::ssize(text));
+  if (stream.bad() || stream.gcount() > most_bytes) return false;
+  text.resize(static_cast<size_t>(stream.gcount()));
+  const json stored = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object()) return false;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_boolean()) {

@@ -1,6 +1,7 @@
 // The few values that outlive a run, kept in one JSON file. For the frame thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,9 +12,13 @@ namespace engine {
 
 class Settings {
  public:
-  // A corrupt file, or anything but a regular file, is renamed to `<file>.corrupt`, and every key then gives
-  // its fallback.
-  explicit Settings(std::filesystem::path file);
+  // The build's bound on the file. A real one holds a few kilobytes.
+  static const std::int64_t kMostBytes;
+
+  // A corrupt file, one larger than `most_bytes`, or anything but a regular file, is renamed to
+  // `<file>.corrupt`, and every key then gives its fallback. The temporary copies that a save which was
+  // killed left beside it are removed.
+  explicit Settings(std::filesystem::path file, std::int64_t most_bytes = kMostBytes);
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
   ~Settings();
@@ -34,7 +39,8 @@ class Settings {
  private:
   using Value = std::variant<bool, int, std::string>;
 
-  bool load();
+  bool load(std::int64_t most_bytes);
+  void removeTemporaries() const;
   template <class T>
   T get(std::string_view key, T fallback) const;
   void set(std::string_view key, Value value);

@@ -25,6 +25,7 @@ fs::path workshopOf(const fs::path& storage) { return storage.string() + ".updat
 
 const std::int64_t Updater::kMostPackageBytes = KINGDOMS_MOST_PACKAGE_MB * kMegabyte;
 const std::int64_t Updater::kMostUnpackedBytes = KINGDOMS_MOST_UNPACKED_MB * kMegabyte;
+const std::int64_t Updater::kMostEntries = KINGDOMS_MOST_PACKAGE_ENTRIES;
 
 Updater::Bounds& Updater::bounds() {
   static Bounds shipped;
@@ -96,8 +97,10 @@ class Updater::Job {
     if (error || !fs::create_directory(workshop_, error)) return Error::CreateFile;
     if (const auto failure = download(stop)) return failure;
 
-    const package::Unpacked unpacked =
-        package::unpack(zip(), prepared(), {.most_bytes = options_.bounds.most_unpacked_bytes, .stop = stop});
+    const package::Unpacked unpacked = package::unpack(zip(), prepared(),
+                                                       {.most_bytes = options_.bounds.most_unpacked_bytes,
+                                                        .most_entries = options_.bounds.most_entries,
+                                                        .stop = stop});
     if (unpacked == package::Unpacked::Invalid) return Error::Uncompress;
     if (unpacked == package::Unpacked::NotWritten) return Error::CreateFile;
     if (!package::carryOver(options_.storage, prepared(), stop)) return Error::CreateFile;

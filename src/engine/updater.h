@@ -23,17 +23,21 @@ class Updater {
     CreateFile,    // the disk refused the package or its files
     Network,       // the version page or the package did not arrive whole
     NoNewVersion,  // the published version is the installed one
-    Uncompress,    // the package is damaged, too large, or has an entry that would land outside the folder
+    Uncompress,    // the package is damaged, too large, has too many entries, or one that would land outside
   };
 
-  // The build's bounds on a package: as it arrives, and all its files together as they are written.
+  // The build's bounds on a package: as it arrives, all its files together as they are written, and the
+  // number of its entries.
   static const std::int64_t kMostPackageBytes;
   static const std::int64_t kMostUnpackedBytes;
+  static const std::int64_t kMostEntries;
 
   struct Bounds {
-    // Past either, the package is refused as damaged. Counted on the bytes that really come and go.
+    // Past any, the package is refused as damaged. Counted on the bytes that really come and go, where every
+    // file and folder takes at least a block of the disk.
     std::int64_t most_package_bytes = kMostPackageBytes;
     std::int64_t most_unpacked_bytes = kMostUnpackedBytes;
+    std::int64_t most_entries = kMostEntries;
     // A package that comes slower than `slowest` bytes a second over `stall` is a network error.
     std::int64_t slowest = 1024;
     std::chrono::milliseconds stall = std::chrono::seconds(30);

@@ -57,6 +57,11 @@ TEST(Secret, TakesNoKeyFromALinkADeviceAFolderOrAFileOfTheWrongSize) {
          at.write("elsewhere", zeros);
          std::filesystem::create_symlink(at / "elsewhere", at / "key");
        }},
+      {"hard link to a key, which lives on under its other name",
+       [&](const auto& at) {
+         at.write("elsewhere", zeros);
+         std::filesystem::create_hard_link(at / "elsewhere", at / "key");
+       }},
       {"pipe", [](const auto& at) { ASSERT_EQ(mkfifo((at / "key").c_str(), 0600), 0); }},
       {"folder", [](const auto& at) { std::filesystem::create_directories(at / "key/inside"); }},
       {"too long", [&](const auto& at) { at.write("key", zeros + "x"); }},

@@ -61,6 +61,36 @@ TEST(Settings, AnythingButARegularFileIsSetAsideAndTheNextFlushWorks) {
   EXPECT_TRUE(fs::is_symlink(home / "settings.json.corrupt"));
 }
 
+// One of 100 MB was read whole, held in memory many times over and written back whole at every save.
+TEST(Settings, AFileLargerThanTheBoundIsSetAside) {
+  constexpr std::int64_t kMost = 64;
+  for (const std::string& padding : {std::string(kMost - 10, 'x'), std::string(kMost - 9, 'x')}) {
+    const std::string stored = R"({"a": ")" + padding + R"("})";
+    const bool within = std::ssize(stored) <= kMost;
+    const support::ScratchFolder home;
+    home.write("settings.json", stored);
+    EXPECT_EQ(Settings(home / "settings.json", kMost).getString("a", "fallback"),
+              within ? padding : "fallback")
+        << stored.size() << " bytes";
+    EXPECT_THAT(home.contents(),
+                ElementsAre(Pair(within ? "settings.json" : "settings.json.corrupt", stored)));
+  }
+}
+
+// A save that was killed leaves its temporary copy, which holds the sealed password too.
+TEST(Settings, TheTemporariesOfAnEarlierRunAreRemovedAtTheStart) {
+  const support::ScratchFolder home;
+  for (const char* name :
+       {"settings.json", "settings.json.corrupt", "settings.json.Ab12Cd", "settings.json.zzzzzz",
+        "settings.json.Ab12C", "settings.json.Ab12Cd7", "settings.json.Ab-2Cd", "other.json.Ab12Cd"})
+    home.write(name, R"({"a": 1})");
+  EXPECT_EQ(Settings(home / "settings.json").getInt("a"), 1);
+  EXPECT_THAT(home.contents(),
+              ElementsAre(testing::Key("other.json.Ab12Cd"), testing::Key("settings.json"),
+                          testing::Key("settings.json.Ab-2Cd"), testing::Key("settings.json.Ab12C"),
+                          testing::Key("settings.json.Ab12Cd7"), testing::Key("settings.json.corrupt")));
+}
+
 TEST(Settings, TheFileIsReplacedAndNeverWrittenInPlace) {
   const support::ScratchFolder home;
   home.write("settings.json", R"({"a": 1})");

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zip.h>
 
 #include <thread>
 
+#include "engine/package.h"
 #include "engine/settings.h"
 #include "support/scratch_folder.h"
 #include "support/web_server.h"
@@ -196,14 +198,34 @@ TEST_F(UpdaterTest, DestroyingItInMidDownloadDoesNotWaitForTheServer) {
   expectNothingChanged();
 }
 
+// The least that a file takes on the disk there.
+std::int64_t blockOf(const fs::path& folder) {
+  struct statvfs disk {};
+  EXPECT_EQ(statvfs(folder.c_str(), &disk), 0);
+  return static_cast<std::int64_t>(disk.f_frsize);
+}
+
 TEST_F(UpdaterTest, APackageIsBoundedInBytesReallyReceivedAndWritten) {
   constexpr std::int64_t kMost = 64 << 10;
   const std::string over(kMost + 1, 'x');
+  const std::int64_t block = blockOf(home_.path());
+  // Entries that write nothing, but each take a block: one more than the bound holds.
+  std::vector<Entry> folders;
+  std::vector<Entry> empty_files;
+  std::string deep;
+  for (std::int64_t i = 0; i <= kMost / block; ++i) {
+    folders.push_back({"f" + std::to_string(i) + "/", "", S_IFDIR});
+    empty_files.push_back({"e" + std::to_string(i), ""});
+    deep += "d/";
+  }
   struct Case {
     std::string fault;
     Page package;
   };
   const Case cases[] = {
+      {"folders", page(zipOf(folders))},
+      {"empty files", page(zipOf(empty_files))},
+      {"the folders that a name implies", page(zipOf({{deep + "a.png", "x"}}))},
       {"one file unpacks past the bound", page(zipOf({{"bomb.csv", over}}))},
       {"files together unpack past it",
        page(zipOf({{"a.csv", over.substr(kMost / 2)}, {"b.csv", over.substr(kMost / 2)}}))},
@@ -219,8 +241,26 @@ TEST_F(UpdaterTest, APackageIsBoundedInBytesReallyReceivedAndWritten) {
     EXPECT_EQ(run(), Error::Uncompress);
     expectNothingChanged();
   }
-  package_ = page(zipOf({{"a.csv", over.substr(2)}, {"table.csv", "x"}}));
-  EXPECT_EQ(run(), std::nullopt) << "a package just within both bounds";
+  package_ = page(zipOf({{"a.csv", over.substr(block + 1)}, {"table.csv", "x"}}));
+  EXPECT_EQ(run(), std::nullopt) << "a package just within both bounds, its small file taking a block";
+}
+
+TEST_F(UpdaterTest, APackageOfTooManyEntriesIsRefusedBeforeAnythingIsWritten) {
+  const std::vector<Entry> four = {kNewTable, {"Font/", "", S_IFDIR}, {"Font/a.ttf", "a"}, {"b.png", "b"}};
+  home_.write("four.zip", zipOf(four));
+  EXPECT_EQ(package::unpack(home_ / "four.zip", home_ / "unpacked", {.most_entries = 3}),
+            package::Unpacked::Invalid);
+  EXPECT_FALSE(fs::exists(home_ / "unpacked"));
+  fs::remove(home_ / "four.zip");
+
+  auto bounded = options();
+  bounded.bounds.most_entries = 3;
+  remake(bounded);
+  package_ = page(zipOf(four));
+  EXPECT_EQ(run(), Error::Uncompress);
+  expectNothingChanged();
+  package_ = page(zipOf({four.begin(), four.begin() + 3}));
+  EXPECT_EQ(run(), std::nullopt);
 }
 
 TEST_F(UpdaterTest, APackageThatTricklesIsANetworkError) {

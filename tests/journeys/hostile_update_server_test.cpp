@@ -16,6 +16,7 @@ using practice::Delivery;
 using support::zipOf;
 
 constexpr std::string_view kRefused = "网络异常,请检查网络后重新登陆游戏.";
+constexpr std::string_view kNotWritten = "加载资源失败,正在尝试重新加载.";
 constexpr std::string_view kNetworkFailed = "网络连接失败,正在尝试重新连接.";
 constexpr std::string_view kZoneList = "请进入账号所在区";
 constexpr engine::Seconds kVersionCheck = 6;  // the sixth tick of the splash
@@ -52,25 +53,32 @@ struct RefusedPackage {
   std::string name;
   std::function<std::string()> bytes;
   Delivery delivery = Delivery::Whole;
+  std::string_view shown = kRefused;
 };
+
+constexpr int kMostEntries = 200;
 
 class RefusedPackages : public HostileUpdateServer, public testing::WithParamInterface<RefusedPackage> {};
 
 TEST_P(RefusedPackages, AreNeitherInstalledNorKeptAndAreFetchedAgainAfterAGrowingPause) {
   engine::Updater::bounds().most_package_bytes = 1 << 20;
   engine::Updater::bounds().most_unpacked_bytes = 1 << 20;
+  engine::Updater::bounds().most_entries = kMostEntries;
   home_.write("KTmaster.update/package.zip", "left by a run that was killed");
   boot(GetParam().bytes(), GetParam().delivery);
   EXPECT_FALSE(fs::exists(home_ / "KTmaster.update")) << "at the start";
 
-  waitFor(kRefused);
+  waitFor(GetParam().shown);
   game().wait(20);
   // Pauses of 1, 2, 4 and 8 s leave room for five fetches in 20 s; without them there would be hundreds.
   EXPECT_THAT(server().pageRequests(page::kPackage), testing::AllOf(testing::Ge(4), testing::Le(6)));
-  EXPECT_TRUE(shows(kRefused));
+  EXPECT_TRUE(shows(GetParam().shown));
   EXPECT_EQ(screen(), "UpdateLayer");
   EXPECT_EQ(storedVersion(), "");
   EXPECT_THAT(files(), testing::ElementsAre("KTmaster"));
+  game().back();
+  EXPECT_THAT(game().see().host, testing::Contains(testing::StartsWith("ExitMyGame")))
+      << "the screen can be left while it waits";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,13 +95,57 @@ INSTANTIATE_TEST_SUITE_P(
                            entries.push_back({"Thing/" + std::to_string(i), std::string(40 << 10, 'x')});
                          return zipOf(entries);
                        }},
+        // Entries that write nothing, which are counted as the disk counts them.
+        RefusedPackage{"TooManyEntries",
+                       [] {
+                         std::vector<support::ZipEntry> entries;
+                         for (int i = 0; i <= kMostEntries; ++i)
+                           entries.push_back({"Thing/" + std::to_string(i), ""});
+                         return zipOf(entries);
+                       }},
+        RefusedPackage{"ManyFolders",
+                       [] {
+                         std::vector<support::ZipEntry> entries;
+                         for (int i = 0; i < kMostEntries * 3 / 4; ++i)
+                           entries.push_back({"Thing/" + std::to_string(i) + "/", "", S_IFDIR});
+                         return zipOf(entries);
+                       }},
         RefusedPackage{"EndlessBody", [] { return std::string(64 << 10, 'x'); }, Delivery::Endless},
         RefusedPackage{"NoZip", [] { return std::string("<html>Please sign in</html>"); }},
         RefusedPackage{"CutShort",
                        [] {
                          return zipOf({{"Thing/a.png", std::string(5000, 'a')}}, ZIP_CM_STORE).substr(0, 900);
-                       }}),
+                       }},
+        // Packages whose files the disk refuses.
+        RefusedPackage{"LongName",
+                       [] {
+                         return zipOf({{"Thing/" + std::string(300, 'n') + ".png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten},
+        RefusedPackage{"FileThenFolderOfItsName",
+                       [] {
+                         return zipOf({{"Thing/a", "file"}, {"Thing/a/b.png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten},
+        RefusedPackage{"DeepPath",
+                       [] {
+                         std::string path;
+                         while (path.size() < 4100) path += std::string(200, 'd') + "/";
+                         return zipOf({{path + "a.png", "x"}});
+                       },
+                       Delivery::Whole, kNotWritten}),
     [](const auto& test) { return test.param.name; });
+
+// Unlike a refused package, a network failure is fetched again at once, and the hundredth gives way to the
+// login.
+TEST_F(HostileUpdateServer, NetworkFailuresAreRetriedBackToBackAHundredTimes) {
+  boot("", Delivery::Whole);
+  server().setPage(page::kPackage, "", 500);
+  game().wait(kVersionCheck);
+  waitUntil([&] { return screen() == "EnterGame"; }, 5);
+  EXPECT_EQ(server().pageRequests(page::kPackage), 100);
+  EXPECT_EQ(storedVersion(), "");
+}
 
 TEST_F(HostileUpdateServer, APackageThatTricklesIsANetworkError) {
   engine::Updater::bounds().stall = std::chrono::milliseconds(100);

@@ -27,6 +27,8 @@ TEST(ChatLines, WrapAfterTwentyCharactersAndNeverInsideOne) {
       {times(21, narrow), {"名"_gb, times(20, narrow), narrow}},
       {narrow + times(20, wide), {"名"_gb, narrow + times(19, wide), wide}},
       {times(21, narrow) + times(21, wide), {"名"_gb, times(20, narrow), narrow + times(19, wide)}},
+      // A line break or another control byte from the server would draw outside the row.
+      {core::Gb::fromBytes("a\nb\r\tc"), {"名"_gb, core::Gb::fromBytes("a b  c")}},
   };
   for (const auto& [text, expected] : cases) {
     ChatLog log;
@@ -38,6 +40,12 @@ TEST(ChatLines, WrapAfterTwentyCharactersAndNeverInsideOne) {
       EXPECT_EQ(log.line(i).isname, i == first);
     }
   }
+}
+
+TEST(ChatLines, NamesAreShownOnOneLine) {
+  ChatLog log;
+  log.addtalkline(core::Gb::fromBytes("A\nB"), "a"_gb);
+  EXPECT_EQ(log.line(ChatLog::kLines - 2).text, core::Gb::fromBytes("A B"));
 }
 
 class WorldChat : public Journey {
@@ -91,6 +99,24 @@ TEST_F(WorldChat, LeadsToOneBrotherAndTheMessageBoxToAnother) {
   EXPECT_TRUE(shows("4/6"));
   EXPECT_TRUE(shows("山野樵夫"));
   EXPECT_TRUE(shows("铜雀春深"));
+}
+
+// Each row is a line high: a text of two lines drew over the name above it.
+TEST_F(WorldChat, ShowsEachRowOnOneLine) {
+  startOn("FullScreenTalk");
+  // A name that fills its field, without a terminator, and in letters that stand for others elsewhere.
+  const auto line = practice::with<reply::ChatLine, state::talkinfo2name, state::talkinfo2>(
+      core::Name(core::Gb::fromBytes(std::string(12, 'A'))),
+      core::GbField<65>(core::Gb::fromBytes("one\ntwo")));
+  core::wire::Bytes body = line.body();
+  const std::string twelve(12, 'A');
+  *(std::search(body.begin(), body.end(), twelve.begin(), twelve.end()) + 12) = 'A';
+  server().pushBody(body);
+  settle();
+  EXPECT_EQ(timesShown(std::string(13, 'A') + ":"), 1);
+  EXPECT_EQ(timesShown("one two"), 1);
+  for (const drive::Seen& seen : game().peek().texts)
+    EXPECT_EQ(seen.what.find('\n'), std::string::npos) << seen.what;
 }
 
 TEST_F(WorldChat, IsOnlyReadBelowLevelFive) {

@@ -31,6 +31,66 @@ class Rankings : public Journey {
   practice::Army& strongest() { return server().world().named("天下归心"_gb)->army; }
 };
 
+// Values and names as long as the fields allow were cut at the panel's edge, or ran out of their pill.
+TEST_F(Rankings, FitTheLongestValuesAndNamesToTheirPills) {
+  constexpr int kMost = 2147483647;
+  startOn("RankView");
+  reply::Ranking extremes;
+  for (int row = 0; row < 3; ++row) {
+    extremes.set<state::rank_name>(row, core::Gb::fromBytes(std::string(12, 'W')));
+    extremes.set<state::rank_data>(row, row == 1 ? -kMost : kMost);
+  }
+  extremes.set<state::rank_mypos>(-kMost);
+  extremes.set<state::rank_mydata>(-kMost);
+  core::wire::Bytes body = extremes.body();
+  const std::string twelve(12, 'W');
+  for (auto at = body.begin();
+       (at = std::search(at, body.end(), twelve.begin(), twelve.end())) != body.end();)
+    at = std::next(at, 12), *at++ = 'W';  // full fields
+
+  for (const char* tab : {"", "Button/zhanli2.png"}) {  // the level's tab, lit at first, then power's
+    if (*tab) tap(tab);
+    server().pushBody(body);
+    settle();
+    shot(*tab ? "rankings-extremes-power" : "rankings-extremes");
+    const drive::Sight sight = game().peek();
+    int pills = 0;
+    for (const drive::Seen& strip : sight.pictures) {
+      if (strip.what != "Thing/tag_35664.png" && strip.what != "Thing/tag2_35664.png") continue;
+      ++pills;
+      // The pill within the strip's picture.
+      const float pill_left = strip.whole.origin.x + 178;
+      const float pill_right = strip.whole.origin.x + 343;
+      for (const drive::Seen& text : sight.texts) {
+        if (!strip.whole.contains(text.at) || text.what.empty()) continue;
+        SCOPED_TRACE(text.what + " on " + tab);
+        const bool value = text.what.find_first_not_of("-0123456789") == std::string::npos;
+        if (value) {
+          EXPECT_GE(text.box.origin.x, pill_left);
+          EXPECT_LE(text.box.far().x, pill_right);
+        } else {
+          EXPECT_LE(text.box.far().x, pill_left);
+        }
+      }
+    }
+    EXPECT_GE(pills, 4);
+    EXPECT_EQ(std::ranges::count(sight.texts, std::string(13, 'W'), &drive::Seen::what), 3);
+    // The lord's own place stays inside its frame.
+    int places = 0;
+    for (const drive::Seen& frame : sight.pictures) {
+      for (const drive::Seen& place : sight.texts) {
+        if (frame.what != "Thing/rank_frame2.png" || place.what != std::to_string(-kMost) ||
+            !frame.whole.contains(place.at))
+          continue;
+        ++places;
+        EXPECT_GE(place.box.origin.x, frame.whole.origin.x);
+        EXPECT_LE(place.box.far().x, frame.whole.far().x);
+      }
+    }
+    EXPECT_EQ(places, 1);
+  }
+}
+
 TEST_F(Rankings, LeadThroughACardToBothCampsOfAnArmyAndBack) {
   startOn("RankView");
   shot("rankings");

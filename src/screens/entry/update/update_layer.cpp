@@ -23,7 +23,8 @@ constexpr int kLateVersionTick = 8;
 int updateNetErrors = 0;
 constexpr int kMostNetErrors = 100;
 
-// A refused package is fetched again only after a pause, which doubles up to its longest.
+// After any failure but the network's, the package is fetched again only after a pause, which doubles up to
+// its longest: a package that is refused or cannot be written fails the same way each time.
 constexpr Seconds kFirstRefusalPause = 1;
 constexpr Seconds kLongestRefusalPause = 30;
 
@@ -154,12 +155,12 @@ Updater& UpdateLayer::getAssetsManager() {
 void UpdateLayer::onError(Updater::Error error) {
   if (error == Updater::Error::NoNewVersion) return finish();
   statusLabel->setText(describe(error));
-  if (error == Updater::Error::Uncompress) {
+  if (error != Updater::Error::Network) {
     after(refusalPause, [this] { updater->update(); });
     refusalPause = std::min(refusalPause * 2, kLongestRefusalPause);
     return;
   }
-  if (error != Updater::Error::Network || ++updateNetErrors < kMostNetErrors) return updater->update();
+  if (++updateNetErrors < kMostNetErrors) return updater->update();
   updateNetErrors = 0;
   go(Route::Login, Transition::None);
 }

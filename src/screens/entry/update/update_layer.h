@@ -39,7 +39,7 @@ class UpdateLayer : public Screen {
   std::optional<http::Fetch> versionPage;
   TaskId versionPoll{};
   std::optional<Updater> updater;
-  Seconds refusalPause;    // before the next package, after one that was refused
+  Seconds refusalPause;    // before the next package, after one that failed but for the network
   Ref<Label> statusLabel;  // from the splash on
   Ref<Panel> dialog_;
 };

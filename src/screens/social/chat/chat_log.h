@@ -16,7 +16,7 @@ class ChatLog {
     bool isname = false;
   };
 
-  // The oldest lines make room. An empty text adds nothing.
+  // The oldest lines make room. An empty text adds nothing. Each line is shown on one line.
   void addtalkline(const core::Gb& name, const core::Gb& text);
 
   // The last is the newest.

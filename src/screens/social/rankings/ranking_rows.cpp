@@ -32,14 +32,31 @@ constexpr RankingType kFewTypes[] = {Power, Troops, Collection, Arena, Mountain}
 constexpr std::string_view kMedals[] = {"Thing/one.png", "Thing/two.png", "Thing/three.png"};
 constexpr int kLastCountedPlace = 100;
 
+// Within a row's strip, from its left edge: the dark pill that holds the value, and the frame of the place.
+constexpr float kPillLeft = 178;
+constexpr float kPillRight = 343;
+constexpr float kPillMargin = 7;
+constexpr float kIconHalfWidth = 13;
+constexpr float kPlaceWidth = 72;
+// What is left of the strip before its pill.
+constexpr int kNameWidth = static_cast<int>(kPillLeft) - 18 - static_cast<int>(kPillMargin);
+
 const Look& lookOf(RankingType type) { return kLooks[static_cast<int>(type)]; }
 
-// `at` is the centre of an ordinary value. Combat power has wider digits, which begin further left.
-void addValue(Node& parent, RankingType type, int value, Point at) {
+// `at` is the centre of an ordinary value, `pill_end` where the pill ends. Combat power has wider digits,
+// which begin further left. A value that is too wide to stay centred keeps to the pill's end, and one wider
+// than the room past the icon is squeezed into it.
+void addValue(Node& parent, RankingType type, int value, Point at, float pill_end) {
   const bool wide = type == Power;
-  parent.addSprite(lookOf(type).icon, at - Point{wide ? 97 : 67, 0});
-  parent.addAtlas(value, wide ? font::kPower : font::kOther,
-                  {at - Point{wide ? 13 : 0, 0}, 0, anchor::kCentre});
+  const Point icon = at - Point{wide ? 97 : 67, 0};
+  parent.addSprite(lookOf(type).icon, icon);
+  const Point centre = at - Point{wide ? 13 : 0, 0};
+  AtlasLabel& digits =
+      parent.addAtlas(value, wide ? font::kPower : font::kOther, {centre, 0, anchor::kCentre});
+  const float left = icon.x + kIconHalfWidth + kPillMargin;
+  const float right = pill_end - kPillMargin;
+  digits.setFit(right - left);
+  digits.setPosition({std::min(centre.x, right - digits.size().width / 2), centre.y});
 }
 
 }  // namespace
@@ -63,17 +80,20 @@ void buildRankingRow(Node& cell, RankingType type, int row) {
   } else {
     cell.addAtlas(rankOfRow(row), font::kRank, {41, 32, 0, anchor::kCentre});
   }
-  cell.addLabel(a2u(state::rank_name[row]), {.fit = 170}, {101, 20, 0, anchor::kBottomLeft});
-  addValue(cell, type, state::rank_data[row], {396, 32});
+  constexpr float kStrip = 83;
+  cell.addLabel(a2u(state::rank_name[row]), {.fit = kNameWidth}, {kStrip + 18, 20, 0, anchor::kBottomLeft});
+  addValue(cell, type, state::rank_data[row], {396, 32}, kStrip + kPillRight);
 }
 
 void buildRankingFooter(Node& footer, RankingType type) {
+  constexpr float kStrip = 282 - 356 / 2;
   footer.addSprites({{"Thing/rank_frame2.png", {62, 127}}, {"Thing/tag2_35664.png", {282, 127}}});
-  footer.addLabel(a2u(state::name), {.color = kBlack, .fit = 170}, {122, 115, 0, anchor::kBottomLeft});
+  footer.addLabel(a2u(state::name), {.color = kBlack, .fit = kNameWidth},
+                  {kStrip + 18, 115, 0, anchor::kBottomLeft});
   const std::string place =
       state::rank_mypos > kLastCountedPlace ? "100+" : std::to_string(state::rank_mypos);
-  footer.addAtlas(place, font::kCounter, {62, 127, 0, anchor::kCentre});
-  addValue(footer, type, state::rank_mydata, {417, 127});
+  footer.addAtlas(place, font::kCounter, {62, 127, 0, anchor::kCentre}).setFit(kPlaceWidth);
+  addValue(footer, type, state::rank_mydata, {417, 127}, kStrip + kPillRight);
 }
 
 }  // namespace screens::social
