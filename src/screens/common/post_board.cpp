@@ -1,5 +1,7 @@
 #include "screens/common/post_board.h"
 
+#include "screens/common/shadowed_label.h"
+
 namespace screens {
 namespace {
 
@@ -71,7 +73,9 @@ void PostBoard::addPost(const core::Post& post, PostLook look) {
   cell.addSprite(fmt::format("Thing/m{}.png", post.tier() + 1), {-8, 25});
   cell.addSprite("Thing/m_tier.png", {8, 25});
   if (look.conferred) cell.addSprite("Thing/yishouyu.png", {40, 25});
-  cell.addLabel(post.name, {.color = look.obtained ? kObtained : kNotObtained}, {72, 4});
+  // An ink shadow, and the darker well under the grid, let the grey of a post not yet bought read.
+  cell.add<ShadowedLabel>({72, 4}, post.name, TextStyle{.color = look.obtained ? kObtained : kNotObtained},
+                          Shadow{kBlack, {2, -2}});
 }
 
 }  // namespace screens
