@@ -91,9 +91,11 @@ TEST_F(BakeTest, LetteringMustStandOutFromItsGround) {
       {"flat #ffffff | ink 军粮 color=#a0a0a0 size=30", "stands 2.6 : 1"},
       {"flat #a67a42 | ink 军粮 color=#ffffff size=20", "stands 3.8 : 1"},
       {"ink 军粮 color=#ffffff size=20", ""},  // on nothing: judged where it is used
-      // Copies in one layer, drawn as an edge, are one caption whose ground is around them all.
+      // Copies in one layer are one caption, whose ground is around them all; where they are drawn in another
+      // colour under the topmost, as an edge, it may stand against them instead.
       {"edged 军粮", ""},
-      {"flat #ffffff | edged 军粮 color=#ffff00", "stands 1.1 : 1"},
+      {"flat #ffffff | edged 军粮 color=#ffff00", ""},
+      {"flat #000000 | edged 军粮 color=#404040", "stands 2.0 : 1"},
       // A character drawn as an icon is lettering too; a drawn icon is not.
       {"flat #ffffff | sign 军 color=#b0b0b0", "'军' stands 2.2 : 1 against its ground, less than 3"},
       {"flat #ffffff | sign 军 color=#808080", ""},

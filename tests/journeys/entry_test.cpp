@@ -217,6 +217,30 @@ TEST_F(EntryFlow, ShowsTheStatusPagesInTheirOrder) {
   EXPECT_TRUE(director().ended());
 }
 
+TEST_F(EntryFlow, FetchesTheStatusPagesOneAfterTheOther) {
+  const std::vector<std::string> in_order{std::string(page::kMaintenance), std::string(page::kMinimumVersion),
+                                          std::string(page::kNotice), std::string(page::kDefaultAccount)};
+  const auto statusPagesAsked = [&] {
+    std::vector<std::string> asked = server().pagesAsked();
+    std::erase_if(
+        asked, [&](const std::string& path) { return std::ranges::find(in_order, path) == in_order.end(); });
+    return asked;
+  };
+  // Each page but the last comes slowly, so that a page asked for at once would overtake it.
+  start({.prepare = [](practice::Server& server) {
+    server.setPage(page::kMaintenance, "0", 200, practice::Delivery::Never);
+    for (const auto path : {page::kMinimumVersion, page::kNotice})
+      server.setPage(path, "00000", 200, practice::Delivery::Trickle);
+  }});
+  waitUntil([&] { return screen() == "EnterGame"; });
+  game().wait(3);
+  EXPECT_THAT(statusPagesAsked(), testing::ElementsAre(page::kMaintenance)) << "while the first page hangs";
+  waitUntil([&] { return !game().busy(); });
+  EXPECT_EQ(statusPagesAsked(), in_order);
+  EXPECT_TRUE(shows("Background/weihu.png"))
+      << "the maintenance page that never came leaves its buffer empty";
+}
+
 TEST_F(EntryFlow, LetsTheTestChannelIntoAnyZoneDuringMaintenance) {
   boot({.channel = 100, .prepare = [](auto& server) { server.setPage(page::kMaintenance, "12A30"); }},
        kZoneList);

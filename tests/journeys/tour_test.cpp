@@ -136,16 +136,19 @@ std::vector<std::string> collisions(const drive::Sight& sight) {
     for (const drive::Seen& picture : sight.pictures) {
       if (picture.order < text.order && holds(picture.box, text.box)) ground = &picture;
     }
-    // A shadow is judged with its text, which is drawn over it.
+    // A shadow is judged with its text, which is drawn over it; and lettering with an edge, against its edge
+    // where that stands out more than the ground.
     const bool shaded = std::ranges::any_of(sight.texts, [&](const drive::Seen& other) {
       return other.order > text.order && shadow(text, other);
     });
     if (const auto under =
             ground && text.colour && !shaded ? drive::luminanceUnder(*ground, text.box) : std::nullopt) {
       const double own = drive::luminance(*text.colour);
-      const double ratio = (std::max(own, *under) + .05) / (std::min(own, *under) + .05);
+      const double ratio = std::max(drive::contrast(own, *under),
+                                    text.edge ? drive::contrast(own, drive::luminance(*text.edge)) : 1);
       if (ratio < (text.box.size.height > kLarge ? 3 : 4.5)) {
-        found.push_back(fmt::format("{} stands {:.1f} : 1 against {}", named(text), ratio, named(*ground)));
+        found.push_back(fmt::format("{} stands {:.1f} : 1 against {}", named(text), ratio,
+                                    text.edge ? "its edge and " + named(*ground) : named(*ground)));
       }
     }
     for (const drive::Seen& picture : sight.pictures) {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace bake {
 namespace {
@@ -53,6 +55,10 @@ double luminance(uint32_t pixel) {
   return sum;
 }
 
+double contrast(double one, double other) {
+  return (std::max(one, other) + .05) / (std::min(one, other) + .05);
+}
+
 int difference(uint32_t a, uint32_t b) {
   int most = 0;
   for (const int shift : {0, 8, 16, 24})
@@ -86,6 +92,39 @@ void checkContrast(const Composition& composition, const Canvas& drawn) {
   };
   const auto ground = canvasOf([](int) { return Paint::Gone; });
   const auto& captions = composition.captions;
+  // The colour that a copy is drawn in, where it covers the ground wholly; nothing if it covers nothing so.
+  const auto colourOf = [&](int copy) -> std::optional<uint32_t> {
+    const auto alone = canvasOf([&](int n) { return n == copy ? Paint::Magenta : Paint::Gone; });
+    const auto kept = canvasOf([&](int n) { return n == copy ? Paint::Kept : Paint::Gone; });
+    std::array<double, 4> sum{};
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (alone->pixel(x, y) != 0xffff00ff) continue;
+        ++count;
+        for (int c = 0; c < 4; ++c) sum[c] += channel(kept->pixel(x, y), c * 8);
+      }
+    }
+    if (count == 0) return std::nullopt;
+    uint32_t mean = 0;
+    for (int c = 0; c < 4; ++c) mean |= static_cast<uint32_t>(std::lround(sum[c] / count)) << (c * 8);
+    return mean;
+  };
+  // The mean luminance of the copies under the topmost that are drawn in another colour than it, its edge or
+  // its shadow; nothing if there are none. Those in its colour thicken its face.
+  const auto edgeOf = [&](int first, int last) -> std::optional<double> {
+    const std::optional<uint32_t> face = colourOf(last);
+    double sum = 0;
+    int count = 0;
+    for (int n = first; n < last && face; ++n) {
+      if (captions[n].first != first) continue;
+      const std::optional<uint32_t> colour = colourOf(n);
+      if (!colour || difference(*colour, *face) <= 16) continue;
+      sum += luminance(*colour);
+      ++count;
+    }
+    return count == 0 ? std::nullopt : std::optional(sum / count);
+  };
   for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
     if (captions[i].first != i) continue;
     int last = i;
@@ -119,10 +158,11 @@ void checkContrast(const Composition& composition, const Canvas& drawn) {
       }
     }
     if (ink.opaque < 4 || around.opaque * 2 < around.count) continue;
-    const double lighter = std::max(ink.value(), around.value());
-    const double darker = std::min(ink.value(), around.value());
-    const double ratio = (lighter + .05) / (darker + .05);
+    // Lettering with an edge reads by it, where that stands out more than the ground around them.
     const double least = captions[i].tall > kLarge ? kLeastLarge : kLeast;
+    double ratio = contrast(ink.value(), around.value());
+    if (const std::optional<double> edge = ratio >= least || last == i ? std::nullopt : edgeOf(i, last))
+      ratio = std::max(ratio, contrast(ink.value(), *edge));
     if (ratio < least) {
       throw std::runtime_error(
           fmt::format("the caption '{}' stands {:.1f} : 1 against its ground, less than {}", captions[i].text,

@@ -119,10 +119,24 @@ void look(Node& root, Sight& sight) {
                                 flippedBox(box), sprite->color()});
     }
   });
+  // An edge is drawn before its text.
+  for (auto text = sight.texts.begin(); text != sight.texts.end(); ++text) {
+    for (auto copy = sight.texts.begin(); copy != text; ++copy) {
+      if (copy->what == text->what && copy->colour && copy->colour != text->colour &&
+          std::abs(copy->box.origin.x - text->box.origin.x) <= 2 &&
+          std::abs(copy->box.origin.y - text->box.origin.y) <= 2) {
+        text->edge = copy->colour;
+      }
+    }
+  }
 }
 
 double luminance(Color colour) {
   return .2126 * linear(colour.r) + .7152 * linear(colour.g) + .0722 * linear(colour.b);
+}
+
+double contrast(double one, double other) {
+  return (std::max(one, other) + .05) / (std::min(one, other) + .05);
 }
 
 std::optional<double> luminanceUnder(const Seen& picture, const Rect& box) {

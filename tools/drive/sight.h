@@ -23,6 +23,8 @@ struct Seen {
   int order = 0;                        // of drawing, across texts, pictures and animations
   engine::Rect whole;                   // of a picture, with its transparent margins
   std::optional<engine::Color> colour;  // of a text in the outline font; of a picture, its tint
+  // Of a text drawn over copies of itself a point or two away, in another colour: their colour, its edge.
+  std::optional<engine::Color> edge;
 };
 
 // What has happened, oldest first.
@@ -54,6 +56,8 @@ std::ostream& operator<<(std::ostream& out, const Sight& sight);
 
 // Relative luminance, from 0 to 1.
 double luminance(engine::Color colour);
+// How much lighter the lighter of two luminances is, from 1 to 21.
+double contrast(double one, double other);
 // The mean luminance of a picture's pixels under a box in view coordinates; nothing if they are mostly
 // transparent there.
 std::optional<double> luminanceUnder(const Seen& picture, const engine::Rect& box);

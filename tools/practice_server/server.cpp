@@ -79,6 +79,7 @@ void Server::setPage(std::string_view path, std::string body, int httpStatus, De
 }
 
 int Server::pageRequests(std::string_view path) { return parts_->pages.requests(path); }
+std::vector<std::string> Server::pagesAsked() { return parts_->pages.asked(); }
 
 void Server::setZoneList(std::vector<ZoneRow> rows, int accountZone) {
   parts_->accounts.setZoneList(std::move(rows), accountZone);

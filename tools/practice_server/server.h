@@ -89,6 +89,8 @@ class Server {
                Delivery delivery = Delivery::Whole);
   // How often a page has been asked for.
   int pageRequests(std::string_view path);
+  // The pages asked for, in the order that the requests arrived.
+  std::vector<std::string> pagesAsked();
   void setZoneList(std::vector<ZoneRow> rows, int accountZone = 0);
 
   // The account's lord (see world/lord.h), made on first use.

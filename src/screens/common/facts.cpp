@@ -20,7 +20,7 @@ constexpr float kSecondValue = 110;
 constexpr float kFirstValueWidth = kSecondValue - 13 - 4 - 20;
 constexpr float kSecondValueWidth = 245 - kSecondValue - 23;
 
-constexpr Color kStarSkillColor{165, 60, 0};  // orange that reads on paper
+constexpr Color kStarSkillColor{235, 95, 0};
 constexpr int kSkillLineHeight = 20;
 
 std::string rangeText(core::ValueRange range) { return fmt::format("{}-{}", range.min, range.max); }
@@ -198,10 +198,12 @@ Node& addStarSkill(Node& parent, Place place, int skill, int level, const SkillS
   if (!core::inRange(core::skill_add, skill)) return line;
   const core::Skill entry(skill);
   line.addSprite(entry.icon(), {-16, 12});
-  line.addLabel(fmt::format("{}{}{}{}%", entry.name(), style.separator, entry.description(),
-                            core::skillBonus(skill, level)),
-                {.size = style.star_size, .color = kStarSkillColor, .fit = 405},
-                {0, 0, 0, anchor::kBottomLeft});
+  // Orange is too light for the paper alone: an ink edge lets it read.
+  line.add<ShadowedLabel>({0, 0, 0, anchor::kBottomLeft},
+                          fmt::format("{}{}{}{}%", entry.name(), style.separator, entry.description(),
+                                      core::skillBonus(skill, level)),
+                          TextStyle{.size = style.star_size, .color = kStarSkillColor, .fit = 405},
+                          edge(kBlack));
   return line;
 }
 

@@ -28,8 +28,6 @@ using state::take;
 constexpr Point kScreenCentre{240, 400};
 
 constexpr Color kRed{255, 0, 0};
-// Red that reads on paper, 5 : 1 where pure red stands 3 : 1 or less.
-constexpr Color kPaperRed{150, 0, 0};
 constexpr Color kGold{255, 215, 0};
 
 // In the fonts that begin with '+', ':' is drawn as a percent sign.

@@ -87,6 +87,11 @@ int Pages::requests(std::string_view path) {
   return found == requests_.end() ? 0 : found->second;
 }
 
+std::vector<std::string> Pages::asked() {
+  const std::lock_guard lock(mutex_);
+  return asked_;
+}
+
 std::vector<Pages::Payment> Pages::takePayments() {
   const std::lock_guard lock(mutex_);
   return std::exchange(payments_, {});
@@ -95,6 +100,7 @@ std::vector<Pages::Payment> Pages::takePayments() {
 void Pages::serve(const httplib::Request& request, httplib::Response& response) {
   const std::lock_guard lock(mutex_);
   ++requests_[request.path];
+  asked_.push_back(request.path);
   Page page{"no such page", 404, Delivery::Whole};
   if (request.path == kPayPage) {
     page = pay(request);

@@ -35,6 +35,8 @@ class Pages {
   void set(std::string_view path, std::string body, int status, Delivery delivery);
   void set(std::string_view path, std::string body, int status = 200);
   int requests(std::string_view path);
+  // The paths asked for, in the order that the requests arrived.
+  std::vector<std::string> asked();
 
   // Payments wait here for the thread that runs the rules: the payer may be that very thread.
   std::vector<Payment> takePayments();
@@ -52,6 +54,7 @@ class Pages {
   std::mutex mutex_;
   std::map<std::string, Page, std::less<>> pages_;
   std::map<std::string, int, std::less<>> requests_;
+  std::vector<std::string> asked_;
   std::atomic<bool> stopping_ = false;
   std::vector<Payment> payments_;
   std::unique_ptr<httplib::Server> http_;

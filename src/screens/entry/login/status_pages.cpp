@@ -1,5 +1,7 @@
 #include "screens/entry/login/status_pages.h"
 
+#include <array>
+
 #include "core/build_settings.h"
 #include "core/state/entry.h"
 #include "engine/director.h"
@@ -34,26 +36,21 @@ void TuiIsPressed() { director().end(); }
 
 }  // namespace
 
-StatusPages::StatusPages() {
-  for (size_t page = 0; page < fetches_.size(); ++page) {
-    fetches_[page].emplace(core::buildSettings().pageUrl(sources()[page].path), http::Limits{},
-                           [] { return director().elapsed(); });
-  }
+StatusPages::StatusPages() { fetch(); }
+
+void StatusPages::fetch() {
+  fetch_.emplace(core::buildSettings().pageUrl(sources()[page_].path), http::Limits{},
+                 [] { return director().elapsed(); });
 }
 
 bool StatusPages::poll() {
-  bool all_ended = true;
-  for (size_t page = 0; page < fetches_.size(); ++page) {
-    std::optional<http::Fetch>& fetch = fetches_[page];
-    if (!fetch) continue;
-    if (!fetch->poll()) {
-      all_ended = false;
-      continue;
-    }
-    if (const auto& body = fetch->body()) sources()[page].page = core::Gb::fromBytes(*body);
-    fetch.reset();
-  }
-  return all_ended;
+  if (page_ == sources().size()) return true;
+  if (!fetch_->poll()) return false;
+  if (const auto& body = fetch_->body()) sources()[page_].page = core::Gb::fromBytes(*body);
+  fetch_.reset();
+  if (++page_ == sources().size()) return true;
+  fetch();
+  return false;
 }
 
 std::optional<Closure> closure() {

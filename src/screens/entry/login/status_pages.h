@@ -1,7 +1,6 @@
 // The update server's four status pages, and what stands in place of the login when they close the game.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +12,8 @@ namespace screens::entry {
 
 enum class Closure { Outdated, Notice, Maintenance };
 
-// Fetches the four pages side by side, while the frames go on. One that does not arrive keeps what it
-// last said.
+// Fetches the four pages one after the other, each once the one before has ended, while the frames go on.
+// One that does not arrive keeps what it last said.
 class StatusPages {
  public:
   StatusPages();
@@ -22,7 +21,10 @@ class StatusPages {
   bool poll();
 
  private:
-  std::array<std::optional<http::Fetch>, 4> fetches_;
+  void fetch();
+
+  size_t page_ = 0;  // being fetched
+  std::optional<http::Fetch> fetch_;
 };
 
 // Why nobody may log in, if so.

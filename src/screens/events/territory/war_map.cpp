@@ -1,6 +1,7 @@
 #include "screens/events/territory/war_map.h"
 
 #include "core/state/events.h"
+#include "screens/common/shadowed_label.h"
 #include "screens/events/territory/war.h"
 
 namespace screens::events {
@@ -74,8 +75,14 @@ void WarMap::refresh() {
 
 void WarMap::addOwner(int territory) {
   const bool closed = war::stateOf(territory) == State::Closed;
-  marks_.addLabel(closed ? "暂未开启" : a2u(state::manor_fl_name[territory]),
-                  {.size = 14, .color = closed ? kRed : kWhite}, {kSites[territory].owner, 2});
+  if (!closed) {
+    marks_.addLabel(a2u(state::manor_fl_name[territory]), {.size = 14, .color = kWhite},
+                    {kSites[territory].owner, 2});
+    return;
+  }
+  // Red on the map's fields reads by its ink edge.
+  marks_.add<ShadowedLabel>({kSites[territory].owner, 2}, "暂未开启", TextStyle{.size = 14, .color = kRed},
+                            edge(kBlack));
 }
 
 void WarMap::addStanding(int territory) {
@@ -100,7 +107,8 @@ void WarMap::addFooter() {
     marks_.addLabel("连续驻守成功可增加领地星级!领地星级越高奖励品质越高!", {.size = 14}, {x, 18});
   }
   marks_.addSprites({{"Thing/task_tou.png", {0, 55}}, {"Thing/city_state.png", {62, 55}}});
-  marks_.addLabel(stateName(war::stateOf(0)), {.size = 14, .color = kPaperRed}, {62, 56});
+  marks_.add<ShadowedLabel>({62, 56}, stateName(war::stateOf(0)), TextStyle{.size = 14, .color = kRed},
+                            edge(kBlack));
 }
 
 void WarMap::turnTo(Page page) {

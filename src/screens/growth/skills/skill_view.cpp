@@ -6,6 +6,7 @@
 #include "core/state/shared.h"
 #include "screens/common/panel.h"
 #include "screens/common/result_scroll.h"
+#include "screens/common/shadowed_label.h"
 
 namespace screens::growth {
 namespace {
@@ -103,8 +104,11 @@ void SkillView::updatep() {
                     {.size = 16, .color = kBlack}, {240, 323});
 
   details_.addSprite(skill.book().smallPicture(), {104, 233});
-  details_.addLabel(top ? std::string(kFullyRaised) : fmt::format("升级所需: {}技能书X", skill.name()),
-                    {.size = 16, .color = kPaperRed}, fromCorner(160, 237));
+  // Red on the paper reads by its ink edge.
+  details_.add<ShadowedLabel>(
+      fromCorner(160, 237),
+      top ? std::string(kFullyRaised) : fmt::format("升级所需: {}技能书X", skill.name()),
+      TextStyle{.size = 16, .color = kRed}, edge(kBlack));
   if (!top) details_.addAtlas(core::booksToRaise(level), font::kCounter, {363, 240});
   details_.addLabel(fmt::format("现有: {}技能书X", skill.name()), {.size = 16, .color = kBlack},
                     fromCorner(192, 207));

@@ -4,6 +4,7 @@
 #include "core/state/handover.h"
 #include "core/state/lord.h"
 #include "core/state/social.h"
+#include "screens/common/shadowed_label.h"
 
 namespace screens::social {
 namespace {
@@ -22,7 +23,7 @@ constexpr int kLineHeight = 22;
 
 constexpr Color kOwnName{255, 255, 0};
 constexpr Color kUnderOwnName{140, 40, 30};
-constexpr Color kOtherName{120, 35, 175};  // purple that reads on the paper
+constexpr Color kOtherName{155, 55, 215};
 
 bool isOwn(const core::Gb& name) { return name == state::name.text(); }
 bool isSystem(const core::Gb& name) { return name == "系统"_gb; }
@@ -104,12 +105,18 @@ void FullScreenTalk::buildLine(Node& cell, const ChatLog::Line& line) {
     cell.addLabel(a2u(line.text), {.size = 19, .color = kBlack, .fit = kLineWidth}, corner);
     return;
   }
-  const Color color = isOwn(line.text) ? kOwnName : isSystem(line.text) ? kPaperRed : kOtherName;
-  const Label& name = cell.addLabel(a2u(line.text) + ":", {.size = 19, .color = color}, corner);
-  // Yellow cannot be read on paper.
-  if (isOwn(line.text))
+  const std::string text = a2u(line.text) + ":";
+  if (isOwn(line.text)) {
+    // Yellow cannot be read on paper: it stands on a band of lacquer.
+    const Label& name = cell.addLabel(text, {.size = 19, .color = kOwnName}, corner);
     cell.add<ColorBox>({0, kLineHeight / 2, 0, anchor::kLeft}, Size{name.size().width + 4, kLineHeight},
                        kUnderOwnName);
+    return;
+  }
+  // The system's red by an ink edge, and the others' purple by a white one.
+  const bool system = isSystem(line.text);
+  cell.add<ShadowedLabel>(corner, text, TextStyle{.size = 19, .color = system ? kRed : kOtherName},
+                          edge(system ? kBlack : kWhite));
 }
 
 void FullScreenTalk::tapLine(const ChatLog::Line& line) {
