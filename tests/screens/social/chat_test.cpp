@@ -63,8 +63,16 @@ class WorldChat : public Journey {
     settle();
   }
 
+  // Copies of a text laid under it as its edge are not shown again.
   int timesShown(std::string_view text) {
-    return static_cast<int>(std::ranges::count(game().peek().texts, text, &drive::Seen::what));
+    const auto texts = game().peek().texts;
+    return static_cast<int>(std::ranges::count_if(texts, [&](const drive::Seen& seen) {
+      return seen.what == text && std::ranges::none_of(texts, [&](const drive::Seen& over) {
+               return &over != &seen && over.what == text && over.edge && over.edge == seen.colour &&
+                      std::abs(over.box.origin.x - seen.box.origin.x) <= 2 &&
+                      std::abs(over.box.origin.y - seen.box.origin.y) <= 2;
+             });
+    }));
   }
 };
 
