@@ -67,10 +67,6 @@ Action jumpBy(Seconds time, Point by, float height, int jumps) {
   });
 }
 
-Action jumpTo(Seconds time, Point to, float height, int jumps) {
-  return startingFrom([=](const Node& node) { return jumpBy(time, to - node.position(), height, jumps); });
-}
-
 Action scaleTo(Seconds time, float scale) { return scaleTo(time, Point{scale, scale}); }
 
 Action scaleTo(Seconds time, Point scale) {
@@ -93,11 +89,6 @@ Action rotateBy(Seconds time, float degrees) {
   });
 }
 
-Action rotateTo(Seconds time, float degrees) {
-  return startingFrom(
-      [=](const Node& node) { return rotateBy(time, std::remainder(degrees - node.rotation(), 360.0F)); });
-}
-
 Action orbit(Seconds time, float degrees) {
   return tween(time, [=](Node& node, float share) {
     node.setFacing(std::cos(degrees * share * std::numbers::pi_v<float> / 180));
@@ -106,10 +97,6 @@ Action orbit(Seconds time, float degrees) {
 
 Action fadeIn(Seconds time) { return fade(time, 0, 1); }
 Action fadeOut(Seconds time) { return fade(time, 1, 0); }
-
-Action fadeTo(Seconds time, float opacity) {
-  return startingFrom([=](const Node& node) { return fade(time, node.opacity(), opacity); });
-}
 
 Action blink(Seconds time, int times) {
   return startingFrom([=](const Node& first) {

@@ -32,20 +32,17 @@ Action tween(Seconds time, std::function<void(Node&, float share)> change);
 Action moveBy(Seconds time, Point by);
 Action moveTo(Seconds time, Point to);
 Action jumpBy(Seconds time, Point by, float height, int jumps);
-Action jumpTo(Seconds time, Point to, float height, int jumps);
 
 Action scaleTo(Seconds time, float scale);
 Action scaleTo(Seconds time, Point scale);
 Action scaleBy(Seconds time, float factor);
 // Degrees, clockwise.
 Action rotateBy(Seconds time, float degrees);
-Action rotateTo(Seconds time, float degrees);
 // A turn about the node's upright axis.
 Action orbit(Seconds time, float degrees = 360);
 
 Action fadeIn(Seconds time);
 Action fadeOut(Seconds time);
-Action fadeTo(Seconds time, float opacity);
 // Leaves the node as visible as it was.
 Action blink(Seconds time, int times);
 

@@ -38,11 +38,6 @@ Point ScrollView::offset() const {
   return {0, flow_ == Flow::Up ? -scrolled_ : viewLength() - length_ + scrolled_};
 }
 
-void ScrollView::setOffset(Point offset) {
-  if (flow_ == Flow::Right) return moveTo(-offset.x);
-  moveTo(flow_ == Flow::Up ? -offset.y : offset.y - viewLength() + length_);
-}
-
 void ScrollView::moveTo(float distance) {
   scrolled_ = bounces_ ? distance : std::clamp(distance, 0.0F, range());
   content_.setPosition(offset());

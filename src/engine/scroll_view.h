@@ -22,9 +22,8 @@ class ScrollView : public Node {
   void scrollTo(float distance);
   void scrollToEnd() { scrollTo(range()); }
 
-  // Where the content's bottom left lies from the view's. Only a view that bounces can be set past an end.
+  // Where the content's bottom left lies from the view's.
   Point offset() const;
-  void setOffset(Point offset);
 
  protected:
   virtual void onScrolled() {}

@@ -9,7 +9,8 @@ namespace {
 
 using namespace engine;
 
-constexpr Point kFoot{240, 112};  // clear of the bottom bar
+// Above the teaching guide, whose words lie across the foot of the screen, and so clear of the bottom bar.
+constexpr Point kFoot{240, 336};
 constexpr int kTextSize = 20;
 constexpr int kTextWidth = 400;
 constexpr Size kPadding{20, 10};

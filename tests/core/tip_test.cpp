@@ -69,32 +69,6 @@ TEST_F(Tips, GoToTheHostWithPlaceholdersOnlyInAServersText) {
   EXPECT_THAT(toasts, ElementsAre("WLAN %s", "夏侯惇\n到"));
 }
 
-// While the teaching's guide speaks, no tip covers his words: those that come, even in the same step as his
-// words, wait until he is hushed, and go with him if his screen goes first.
-TEST_F(Tips, WaitWhileHeldAndShowOnceLetGo) {
-  showtip("一");
-  {
-    TipHold speaking;
-    drawnAfter(1);
-    showtip("二");
-    drawnAfter(1);
-    EXPECT_THAT(toasts, IsEmpty());
-  }
-  drawnAfter(kStep);
-  EXPECT_THAT(toasts, ElementsAre("一", "二"));
-
-  {
-    TipHold speaking;
-    showtip("三");
-    drawnAfter(1);
-    speaking.forgetWaiting();
-  }
-  drawnAfter(1);
-  showtip("四");
-  drawnAfter(kStep);
-  EXPECT_THAT(toasts, ElementsAre("一", "二", "四"));
-}
-
 TEST_F(Tips, AreDrawnOnOneChannelUntilEachHasFaded) {
   ASSERT_TRUE(configure({.channel = Channel::DrawnTips}));
   showtip("一");

@@ -37,14 +37,14 @@ class Toasts : public testing::Test {
 };
 
 TEST_F(Toasts, AShortOneFadesInOnASmallStripAndLeavesNothingBehind) {
-  constexpr Point kOnTheStrip{240, 116};
+  constexpr Point kOnTheStrip{240, 340};
   showToast("元宝不足!");
   run(3);
   const int fading = brightness(kOnTheStrip);
   run(30);
   EXPECT_LT(fading, 255);
   EXPECT_LT(brightness(kOnTheStrip), fading - 50);
-  EXPECT_EQ(brightness({140, 130}), 255);
+  EXPECT_EQ(brightness({140, 354}), 255);
   run(120);
   EXPECT_EQ(brightness(kOnTheStrip), 255);
 }
@@ -52,11 +52,11 @@ TEST_F(Toasts, AShortOneFadesInOnASmallStripAndLeavesNothingBehind) {
 TEST_F(Toasts, ALongOneWrapsOnAnEvenRoundedStrip) {
   showToast("如果充值成功,元宝将在稍后到账,请在消息中查收,如有疑问请稍后再试");
   run(30);
-  const int ink = brightness({37, 130});
+  const int ink = brightness({37, 354});
   EXPECT_LT(ink, 80);
-  for (float y = 114; y < 172; y += 0.5f) EXPECT_EQ(brightness({37, y}), ink) << y;
-  EXPECT_EQ(brightness({21, 113}), 255);  // the corner
-  EXPECT_EQ(brightness({15, 130}), 255);
+  for (float y = 338; y < 396; y += 0.5f) EXPECT_EQ(brightness({37, y}), ink) << y;
+  EXPECT_EQ(brightness({21, 337}), 255);  // the corner
+  EXPECT_EQ(brightness({15, 354}), 255);
 }
 
 }  // namespace

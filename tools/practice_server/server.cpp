@@ -72,7 +72,6 @@ void Server::poll(std::chrono::milliseconds patience) {
 
 void Server::advance(std::chrono::duration<double> time) { world().advance(time.count()); }
 void Server::setTime(int64_t secondsSince1970) { world().setTime(static_cast<double>(secondsSince1970)); }
-void Server::setSeed(uint32_t seed) { world().dice = Dice(seed); }
 
 void Server::setPage(std::string_view path, std::string body, int httpStatus, Delivery delivery) {
   parts_->pages.set(path, std::move(body), httpStatus, delivery);

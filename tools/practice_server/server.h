@@ -83,7 +83,6 @@ class Server {
   // The clock stands still unless it is moved.
   void advance(std::chrono::duration<double> time);
   void setTime(int64_t secondsSince1970);
-  void setSeed(uint32_t seed);
 
   void setPage(std::string_view path, std::string body, int httpStatus = 200,
                Delivery delivery = Delivery::Whole);

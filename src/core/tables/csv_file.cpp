@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/checked.h"
-#include "engine/files.h"
 
 namespace core {
 namespace {
@@ -22,17 +21,6 @@ std::vector<std::string_view> StringSplit(std::string_view text, char delimiter)
 }
 
 }  // namespace
-
-bool HCSVFile::openFile(engine::Files& files, std::string_view name) {
-  const std::filesystem::path given(name);
-  for (const auto& path : given.is_absolute() ? std::vector{given} : files.find(name)) {
-    if (const auto text = files.read(path)) {
-      append(*text);
-      return true;
-    }
-  }
-  return false;
-}
 
 void HCSVFile::append(std::string_view text) {
   text = text.substr(0, std::min({text.find('\0'), text.size(), size_t{UINT32_MAX}}));

@@ -9,10 +9,6 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class Files;
-}
-
 namespace core {
 
 class HCSVFile {
@@ -22,9 +18,6 @@ class HCSVFile {
 
   static HCSVFile& GetCSV();   // the client's herodata.csv
   static HCSVFile& GetCSV2();  // the client's heroskill.csv
-
-  // Appends the rows of a file, found on the search path unless `name` is absolute.
-  bool openFile(engine::Files& files, std::string_view name);
 
   // Appends a row for each non-empty line, up to the first NUL.
   void append(std::string_view text);

@@ -81,6 +81,8 @@ int Good::defence() const {
 
 int Good::bonusKind() const { return isEquipment() ? stat(kJewelBonus) : 0; }
 
+// From the heroskill table that the good was made with: for the client's goods that is HCSVFile::GetCSV2()
+// itself, and the practice server's come with tables of their own.
 std::vector<std::string> Good::skills(Role role) const {
   const bool main = role == Role::Main;
   const int first = (subKind() - 1) * (kMainSkills + kDeputySkills) + (main ? 0 : kMainSkills);

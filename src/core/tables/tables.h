@@ -10,6 +10,10 @@
 #include "core/tables/csv_file.h"
 #include "core/tables/good_id.h"
 
+namespace engine {
+class Files;
+}
+
 namespace core {
 
 // One value for each row of a group.

@@ -6,8 +6,6 @@
 
 namespace core {
 
-std::string inttostr(int value) { return std::to_string(value); }
-
 std::string timetext(int seconds) {
   constexpr int kMinute = 60;
   constexpr int kHour = 60 * kMinute;

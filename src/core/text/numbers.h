@@ -6,8 +6,6 @@
 
 namespace core {
 
-std::string inttostr(int value);
-
 // The two largest units, as in "1天1小时" or "5分0秒". No time at all gives one space.
 std::string timetext(int seconds);
 

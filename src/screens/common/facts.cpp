@@ -85,9 +85,9 @@ UnitSheet::UnitSheet(const GeneralFacts& general, Point trough) {
   const core::Good good(general.id);
   addSprite("Thing/5d.png", {183.5, 0});
   addHead(good, general.level, general.experience, general.stars, trough);
-  addNameLabel(*this, core::postById(general.post).name, {183, 66});
+  post_ = addNameLabel(*this, core::postById(general.post).name, {183, 66});
   addNumber(general.loyalty, {198, 21});
-  addNumber(general.troops, {198, -23});
+  troops_ = addNumber(general.troops, {198, -23});
   combat_value_ = addNumber(core::combatValue(general.attack, general.defence, general.troops), {198, -67});
   skill_count_ = addNumber(0, {198, -112});
   setSkillCount(core::countSkills(good, general.role, general.skills, general.stars));
@@ -101,6 +101,14 @@ UnitSheet::UnitSheet(const EquipmentFacts& equipment) {
 
 void UnitSheet::setCombatValue(int value) {
   if (combat_value_) combat_value_->setNumber(value);
+}
+
+void UnitSheet::setTroops(int troops) {
+  if (troops_) troops_->setNumber(troops);
+}
+
+void UnitSheet::setPost(int post) {
+  if (post_) post_->setText(core::postById(post).name);
 }
 
 void UnitSheet::setSkillCount(core::SkillCount count) {

@@ -85,6 +85,8 @@ class UnitSheet : public Node {
   // In place of what follows from a general's facts.
   void setCombatValue(int value);
   void setSkillCount(core::SkillCount count);
+  void setTroops(int troops);
+  void setPost(int post);
 
  private:
   void addHead(const core::Good& good, int level, int experience, int stars, Point trough);
@@ -92,6 +94,8 @@ class UnitSheet : public Node {
 
   Ref<AtlasLabel> combat_value_;
   Ref<AtlasLabel> skill_count_;
+  Ref<AtlasLabel> troops_;
+  Ref<ShadowedLabel> post_;
 };
 
 // The strip of values under a sheet. Its origin is the centre of the first icon, at x = 40 on every screen.

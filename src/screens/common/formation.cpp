@@ -57,16 +57,18 @@ void addLineup(Node& page, const Lineup& lineup) {
 
 void addEquipment(Node& page, const std::array<Occupant, kEquipmentSlots>& pieces,
                   std::string_view empty_caption) {
-  for (int k = 0; k < kEquipmentSlots; ++k) {
-    const Point icon{428, 374 - 108 * k};
-    const Point plate = icon - Point{0, 53};
-    const core::Good piece(pieces[k].id);
-    const bool worn = piece.isEquipment();
-    page.addSprite("Thing/n10230.png", plate);
-    page.addSprite(worn ? piece.smallPicture() : kNoEquipment[k], icon).setScale(0.915F);
-    addNameLabel(page, worn ? piece.name() : empty_caption, {plate, 2});
-    if (worn) addHalo(page, icon, pieces[k].stars, "2");
-  }
+  for (int k = 0; k < kEquipmentSlots; ++k) addEquipmentSlot(page, k, pieces[k], empty_caption);
+}
+
+void addEquipmentSlot(Node& page, int slot, const Occupant& piece, std::string_view empty_caption) {
+  const Point icon{428, 374 - 108 * static_cast<float>(slot)};
+  const Point plate = icon - Point{0, 53};
+  const core::Good good(piece.id);
+  const bool worn = good.isEquipment();
+  page.addSprite("Thing/n10230.png", plate);
+  page.addSprite(worn ? good.smallPicture() : core::at(kNoEquipment, slot), icon).setScale(0.915F);
+  addNameLabel(page, worn ? good.name() : empty_caption, {plate, 2});
+  if (worn) addHalo(page, icon, piece.stars, "2");
 }
 
 void CampTab::light(Camp camp) {

@@ -35,6 +35,8 @@ void addStrips(Node& page);
 void addLineup(Node& page, const Lineup& lineup);
 void addEquipment(Node& page, const std::array<Occupant, kEquipmentSlots>& pieces,
                   std::string_view empty_caption);
+// One of those places, 0 to 2 from the top.
+void addEquipmentSlot(Node& page, int slot, const Occupant& piece, std::string_view empty_caption);
 
 // The lit tab. Add it at the origin.
 class CampTab : public Node {

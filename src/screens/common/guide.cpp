@@ -59,7 +59,6 @@ void Guide::say(std::string_view words, float lift) {
   speech_ = add({0, lift});
   speech_->addSprite("Thing/newteach.png", {240, 204});
   speech_->addLabel(words, {.size = 17, .align = Align::Left}, {24, 158, 0, anchor::kTopLeft});
-  quiet_.emplace();
   if (pointer_) turnAway();
 }
 

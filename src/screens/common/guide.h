@@ -2,10 +2,8 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 
 #include "core/state/handover.h"
-#include "core/tip.h"
 #include "screens/common/toolkit.h"
 
 namespace screens {
@@ -15,17 +13,9 @@ class Guide : public Node {
  public:
   static constexpr Place kUsualPlace{0, 0, 50};
 
-  // The tips that came while he spoke go with him: his words have told the news.
-  ~Guide() override {
-    if (quiet_) quiet_->forgetWaiting();
-  }
-
   // '\n' breaks the line. `lift` raises him above his usual place.
   void say(std::string_view words, float lift = 0);
-  void hush() {
-    speech_.remove();
-    quiet_.reset();
-  }
+  void hush() { speech_.remove(); }
 
   // At a point in layout coordinates, with one of the pointer's movements. The hand comes from above,
   // turned clockwise by `lean` degrees, unless it would lie over less of the screen turned another way.
@@ -36,7 +26,6 @@ class Guide : public Node {
   void turnAway();
 
   Ref<Node> speech_;
-  std::optional<core::TipHold> quiet_;  // no tip covers his words; they wait until he is hushed
   Ref<Armature> pointer_;
   float preferred_lean_ = 0;
 };

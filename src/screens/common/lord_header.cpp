@@ -16,6 +16,10 @@ ResourceBar::ResourceBar() : values_(add({0, 0, 1})) {
 
 void ResourceBar::refresh() {
   refreshWealth();
+  refreshPower();
+}
+
+void ResourceBar::refreshPower() {
   power_.removeChildren();
   power_.addAtlas(state::power, font::kPower, centred(437, 741));
 }

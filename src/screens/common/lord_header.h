@@ -16,6 +16,8 @@ class ResourceBar : public Node {
   void refresh();
   // Leaves the combat power as it is shown.
   void refreshWealth();
+  // The combat power alone.
+  void refreshPower();
 
  private:
   Node& values_;

@@ -1,7 +1,10 @@
 #include "core/protocol/replies/army.h"
 #include "core/protocol/requests/army.h"
+#include "core/rules/posts.h"
 #include "core/rules/teaching.h"
+#include "core/rules/units.h"
 #include "core/state/handover.h"
+#include "practice_server/session.h"
 #include "practice_server/zone.h"
 #include "screens/army/formation/board.h"
 #include "support/journey.h"
@@ -249,6 +252,36 @@ TEST_F(Formation, ConfersAPostAndRefusesWhatCannotBe) {
   EXPECT_FALSE(shows("Thing/a_up.png"));
   tap(kClose);
   EXPECT_TRUE(shows("右长史"));
+}
+
+// The answer to putting on equipment redraws the slot, the combat power, the combat value and the skill
+// count, and nothing else: not the post, and not an empty place's notice.
+TEST_F(Formation, PuttingOnEquipmentRedrawsOnlyItsSlotAndFigures) {
+  const struct {
+    std::string name;
+    int column;
+    bool shown;  // a general's details, else the empty place's notice
+  } cases[] = {{"a general", 0, true}, {"an empty place", 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    tap(slot(c.column));
+    ASSERT_EQ(shows("将领栏为空"), !c.shown);
+    const std::string post(core::postById(state::s_he_pos_id).name);
+    // Left behind by another answer, which the screen has not been asked to show.
+    state::s_he_pos_id = 2101;
+    state::army_equip_id[0] = core::kTeachingWeapon;
+    push(practice::with<reply::Equip, state::power, state::s_he_amin, state::s_he_amax, state::s_he_dmin,
+                        state::s_he_dmax>(4321, 100, 300, 50, 70));
+    EXPECT_TRUE(shows("4321"));
+    EXPECT_EQ(shows("将领栏为空"), !c.shown);
+    EXPECT_EQ(shows(core::Good(core::kTeachingWeapon).name()), c.shown);
+    EXPECT_FALSE(shows("右丞相"));
+    if (c.shown) {
+      EXPECT_TRUE(shows(post));
+      EXPECT_TRUE(shows(std::to_string(core::combatValue({100, 300}, {50, 70}, state::s_he_troops))));
+    }
+  }
 }
 
 TEST_F(Formation, OpensNoCardWithoutAPickedRow) {

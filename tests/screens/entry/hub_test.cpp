@@ -161,16 +161,18 @@ TEST_F(Hub, RedeemsAGiftCode) {
   EXPECT_TRUE(shows("Title/dali.png"));
 }
 
-TEST_F(Hub, ShowsOneCloseMarkWhileTheCodesDialogStandsOverThePack) {
+// The pack stays in sight under the code's dialog, but only the dialog's close mark closes anything.
+TEST_F(Hub, ThePacksCloseMarkTakesNoPressWhileTheCodesDialogStandsOverIt) {
   start();
   tap(kPackIcon);
-  EXPECT_TRUE(shows("Button/thing_xg.png"));
   tap({379, 488});
   EXPECT_TRUE(shows("Thing/intput.png"));
-  EXPECT_FALSE(shows("Button/thing_xg.png"));
+  tap("Button/thing_xg.png");
+  EXPECT_TRUE(shows("Thing/intput.png"));
   tap("Button/thing_x.png");
   EXPECT_FALSE(shows("Thing/intput.png"));
-  EXPECT_TRUE(shows("Button/thing_xg.png"));
+  tap("Button/thing_xg.png");
+  EXPECT_FALSE(shows("Button/thing_xg.png"));
 }
 
 TEST_F(Hub, LeadsThroughTheNewPlayersTasks) {

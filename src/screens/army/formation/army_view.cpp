@@ -44,7 +44,7 @@ void ArmyView::myUpdate() {
   if (answered(state::ArmyView1)) takeFormation();
   if (!board_) return;
   if (answered(state::ArmyView2)) showequip();
-  if (answered(state::ArmyView3)) redraw();
+  if (answered(state::ArmyView3)) takeUnequipping();
   if (answered(state::ArmyView4) && !pack_ && !selection_.empty()) showjob();
   if (answered(state::ArmyView5)) takeConferring();
   if (answered(state::ArmyView6)) showdrag(pack_.value_or(equipmentPack()));
@@ -85,17 +85,26 @@ void ArmyView::takePlacement() {
   if (state::isteach) endLesson();
 }
 
+// These three answers redraw only what they are about: the rest of the board, an empty place's notice among
+// it, stands as it was.
+void ArmyView::takeUnequipping() {
+  resources_.refreshPower();
+  board_->redrawEquipment(equipslot_);
+  board_->redrawFigures();
+}
+
 void ArmyView::takeEquipping() {
   play(sound::kCheck);
-  if (state::isteach) {
-    state::power = core::saturatingAdd(state::power, kTeachingWeaponPower);
-    endLesson();
-  }
-  redraw();
+  if (state::isteach) state::power = core::saturatingAdd(state::power, kTeachingWeaponPower);
+  resources_.refreshPower();
+  board_->redrawEquipment(equipslot_);
+  board_->redrawFigures();
+  if (state::isteach) endLesson();
 }
 
 void ArmyView::takeConferring() {
-  redraw();
+  resources_.refreshPower();
+  board_->redrawPost();
   if (state::isteach) endLesson();
 }
 

@@ -35,6 +35,7 @@ class ArmyView : public Screen {
 
   void takeFormation();
   void takePlacement();
+  void takeUnequipping();
   void takeEquipping();
   void takeConferring();
   void readSeat();

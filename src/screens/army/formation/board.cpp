@@ -1,7 +1,6 @@
 #include "screens/army/formation/board.h"
 
 #include "core/state/shared.h"
-#include "screens/common/facts.h"
 
 namespace screens::army {
 namespace {
@@ -43,7 +42,7 @@ int& equipmentStars(int equipslot) {
 Board::Board(const Selection& selection, Build build, std::function<void(Remedy)> remedy_pressed) {
   formation::addStrips(*this);
   camp_tab_ = add<formation::CampTab>({}, selection.camp());
-  addAtlas(state::troops, font::kTroops, {407, 674, 0, anchor::kCentre});
+  troops_ = addAtlas(state::troops, font::kTroops, {407, 674, 0, anchor::kCentre});
   addRows(selection);
   if (selection.mainGeneral() != 0) addMainGeneral(core::Good(selection.mainGeneral()));
   const bool unmasked = build == Build::First && selection.camp() == formation::Camp::Attack;
@@ -80,11 +79,36 @@ void Board::addMainGeneral(const core::Good& general) {
 }
 
 void Board::addDetails(int32_t general) {
-  add<UnitSheet>({141, 227}, selectedGeneral(general), UnitSheet::kTroughInFormation);
-  std::array<formation::Occupant, formation::kEquipmentSlots> pieces;
-  for (int k = 0; k < formation::kEquipmentSlots; ++k)
-    pieces[k] = {state::army_equip_id[k], equipmentStars(k)};
-  formation::addEquipment(*this, pieces, "点击装备");
+  shown_ = general;
+  sheet_ = add<UnitSheet>({141, 227}, selectedGeneral(general), UnitSheet::kTroughInFormation);
+  for (int k = 0; k < formation::kEquipmentSlots; ++k) {
+    equipment_[k] = add();
+    redrawEquipment(k);
+  }
+}
+
+void Board::redrawEquipment(int equipslot) {
+  Node* slot = core::at(equipment_, equipslot).get();
+  if (!slot) return;
+  slot->removeChildren();
+  formation::addEquipmentSlot(*slot, equipslot, {state::army_equip_id[equipslot], equipmentStars(equipslot)},
+                              "点击装备");
+}
+
+void Board::redrawFigures() {
+  if (!sheet_) return;
+  const GeneralFacts general = selectedGeneral(shown_);
+  sheet_->setCombatValue(core::combatValue(general.attack, general.defence, general.troops));
+  sheet_->setSkillCount(core::countSkills(core::Good(shown_), general.role, general.skills, general.stars));
+}
+
+void Board::redrawPost() {
+  troops_->setNumber(state::troops);
+  if (!sheet_) return;
+  const GeneralFacts general = selectedGeneral(shown_);
+  sheet_->setTroops(general.troops);
+  sheet_->setPost(general.post);
+  sheet_->setCombatValue(core::combatValue(general.attack, general.defence, general.troops));
 }
 
 void Board::addVacancy(const Selection& selection, std::function<void(Remedy)> remedy_pressed) {

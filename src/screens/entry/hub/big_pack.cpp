@@ -17,11 +17,9 @@ BigPack::BigPack(Screen& screen) : HubPanel(screen) {
               {"Thing/bigbag.png", {0, 47}},
               {"Thing/bigbag2.png", {0, -80, 1}}});
   if (state::main_pay_hd != 1) addSprite("Thing/bigbag1.png", {117, 106.5});
-  Button& close = addButton("Button/thing_xg.png", "Button/thing_xl.png", {193, 190}, [this] {
+  addButton("Button/thing_xg.png", "Button/thing_xl.png", {193, 190}, [this] {
     if (idle()) CancelIsPressed();
   });
-  // Under the code's dialog it would stand just above that dialog's own, and take no press.
-  every(0.05, [this, &close] { close.setVisible(!above_); });
   addButton(face::kRow.normal, face::kRow.pressed, {-139, -88}, [this] { openGifts(GiftPage::Invitation); });
   addButton(face::kRow.normal, face::kRow.pressed, {0, -88}, [this] { openGifts(GiftPage::Recharge); });
   addButton(face::kRow.normal, face::kRow.pressed, {139, -88}, [this] { CDKIsPressed(); });

@@ -69,9 +69,6 @@ constexpr std::array<Assignment, core::kNewPlayerTasks> kAssignments{{
     {"完成所有新手任务", {"已完成全部新手任务,请主公", "去军队页面提升军队实力吧!"}, "Background/newp14.png"},
 }};
 
-constexpr int kHintSize = 15;
-constexpr int kHintWidth = 330;  // of the paper, less its margins
-
 constexpr int kClaimable = 1;
 // It asks for nothing but to be claimed.
 constexpr int kLastTask = core::kNewPlayerTasks - 1;
@@ -92,12 +89,8 @@ NewPlayerTask::NewPlayerTask(Screen& screen) : HubPanel(screen) {
   const bool done = state::main_type != 0;
   addSprites({{"Background/help.png", {0, 41}}, {task.picture, {-4, 105}}});
   addLabel(task.goal, {.size = 17}, {0, 227, 0, anchor::kBottom});
-  // The hint's two halves as one text, broken where the panel's width needs it, not inside a word; its first
-  // line stands where the first half would.
-  Label& hint =
-      addLabel(std::string(task.hint[0]) + std::string(task.hint[1]),
-               {.size = kHintSize, .color = kBlack, .width = kHintWidth}, {-4, 10, 0, anchor::kTop});
-  hint.setPosition({-4, 10 + hint.size().height / static_cast<float>(hint.lineCount())});
+  addLabel(task.hint[0], {.size = 15, .color = kBlack}, {-4, 10, 0, anchor::kBottom});
+  addLabel(task.hint[1], {.size = 15, .color = kBlack}, {-4, -20, 0, anchor::kBottom});
   addRewards();
   add<CaptionedButton>(
       {160, -170}, face::kRow, done ? "Button/lingqu.png" : "Button/qianwang.png",
