@@ -15,13 +15,20 @@
 #include <tmmintrin.h>
 #endif
 
+#include "engine/sdl/lanes.h"
+
 namespace engine::sdl {
 
-// Each set of kernels is the same source compiled with what that instruction set allows.
+// Each set of kernels is the same source compiled with what its instruction set allows: the portable one
+// with no vectors of its own, the others with theirs (`lanes.h`), and each function of the AVX2 set for
+// processors that have AVX2. The headers come first, so that nothing of theirs is compiled for AVX2 alone.
 namespace portable {
 constexpr bool kVectors = false;
 constexpr bool kWide = false;
 constexpr bool kShuffles = false;
+#if defined(__SSE2__)
+using Lanes = Sse2Lanes;
+#endif
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace portable
 
@@ -30,15 +37,28 @@ namespace sse2 {
 constexpr bool kVectors = true;
 constexpr bool kWide = false;
 constexpr bool kShuffles = false;
+using Lanes = Sse2Lanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace sse2
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
 namespace avx2 {
 constexpr bool kVectors = true;
 constexpr bool kWide = true;
 constexpr bool kShuffles = true;
+using Lanes = Avx2Lanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 #endif
 
 namespace {
