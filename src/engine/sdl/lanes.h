@@ -24,9 +24,26 @@ struct Sse2Lanes {
   [[gnu::always_inline]] static void store(uint32_t* at, V pixels) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
   }
+  // The first `count` pixels from `at`, fewer than four, and transparent black after them; and their store,
+  // which leaves the pixels after them as they were.
+  [[gnu::always_inline]] static V loadFirst(const uint32_t* at, int count) {
+    if (count == 1) return _mm_cvtsi32_si128(static_cast<int>(at[0]));
+    const V two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+    return count == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(static_cast<int>(at[2])));
+  }
+  [[gnu::always_inline]] static void storeFirst(uint32_t* at, V pixels, int count) {
+    if (count == 1) {
+      at[0] = static_cast<uint32_t>(_mm_cvtsi128_si32(pixels));
+      return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), pixels);
+    if (count == 3) at[2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(pixels, pixels)));
+  }
   [[gnu::always_inline]] static V zero() { return _mm_setzero_si128(); }
   [[gnu::always_inline]] static V splat(uint32_t pixel) { return _mm_set1_epi32(static_cast<int>(pixel)); }
-  [[gnu::always_inline]] static V splat16(uint32_t lane) { return _mm_set1_epi16(static_cast<int16_t>(lane)); }
+  [[gnu::always_inline]] static V splat16(uint32_t lane) {
+    return _mm_set1_epi16(static_cast<int16_t>(lane));
+  }
   // The lanes of a tint, as they lie in `low` and `high`: the alpha multiplies the opacity.
   [[gnu::always_inline]] static V tint(Color color, uint8_t alpha) {
     return _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
@@ -106,6 +123,17 @@ struct Avx2Lanes {
   [[gnu::target("avx2"), gnu::always_inline]] static void store(uint32_t* at, V pixels) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
   }
+  // As `Sse2Lanes::loadFirst` and `storeFirst`, of fewer than eight, through a mask of their lanes: only
+  // their own pixels are read and written.
+  [[gnu::target("avx2"), gnu::always_inline]] static V firstOf(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V loadFirst(const uint32_t* at, int count) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), firstOf(count));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void storeFirst(uint32_t* at, V pixels, int count) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), firstOf(count), pixels);
+  }
   [[gnu::target("avx2"), gnu::always_inline]] static V zero() { return _mm256_setzero_si256(); }
   [[gnu::target("avx2"), gnu::always_inline]] static V splat(uint32_t pixel) {
     return _mm256_set1_epi32(static_cast<int>(pixel));
@@ -156,18 +184,21 @@ struct Avx2Lanes {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper))));
   }
-  [[gnu::target("avx2"), gnu::always_inline]] static void weighFour(const uint32_t* upper, const uint32_t* lower,
-                                                                    uint32_t wy, uint16_t* to) {
+  [[gnu::target("avx2"), gnu::always_inline]] static void weighFour(const uint32_t* upper,
+                                                                    const uint32_t* lower, uint32_t wy,
+                                                                    uint16_t* to) {
     const V top = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper)));
     const V bottom = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)));
     _mm256_storeu_si256(
         reinterpret_cast<__m256i*>(to),
-        _mm256_add_epi16(top, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(bottom, top), 7), splat16(wy))));
+        _mm256_add_epi16(
+            top, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(bottom, top), 7), splat16(wy))));
   }
 
   // Two columns' pixels, the first in the low half and the second, four on, in the high, times their weights.
   template <class Column>
-  [[gnu::target("avx2"), gnu::always_inline]] static V weightedPair(const uint16_t* lanes, const Column& first,
+  [[gnu::target("avx2"), gnu::always_inline]] static V weightedPair(const uint16_t* lanes,
+                                                                    const Column& first,
                                                                     const Column& second) {
     const V pixels = _mm256_inserti128_si256(
         _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + first.lane))),
@@ -187,10 +218,12 @@ struct Avx2Lanes {
     const V w37 = weightedPair(lanes, column[3], column[7]);
     const V half = splat16(128);
     low = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w04, w15), _mm256_unpackhi_epi64(w04, w15)), half),
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w04, w15), _mm256_unpackhi_epi64(w04, w15)),
+                         half),
         8);
     high = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w26, w37), _mm256_unpackhi_epi64(w26, w37)), half),
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w26, w37), _mm256_unpackhi_epi64(w26, w37)),
+                         half),
         8);
   }
 };
