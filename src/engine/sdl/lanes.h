@@ -63,6 +63,21 @@ struct Sse2Lanes {
   [[gnu::always_inline]] static V addBytes(V a, V b) { return _mm_adds_epu8(a, b); }
   [[gnu::always_inline]] static V either(V a, V b) { return _mm_or_si128(a, b); }
   [[gnu::always_inline]] static V both(V a, V b) { return _mm_and_si128(a, b); }
+  [[gnu::always_inline]] static V shiftUp(V a, int bits) { return _mm_slli_epi16(a, bits); }
+  [[gnu::always_inline]] static V mulHigh(V a, V b) { return _mm_mulhi_epu16(a, b); }
+  [[gnu::always_inline]] static V most(V a, V b) { return _mm_max_epi16(a, b); }
+  // Whether any lane of the one is greater than that of the other.
+  [[gnu::always_inline]] static bool anyAbove(V a, V b) {
+    return _mm_movemask_epi8(_mm_cmpgt_epi16(a, b)) != 0;
+  }
+  // The 16-bit lanes of two vectors taken in turn, from the first half of each 128-bit block, or the second.
+  [[gnu::always_inline]] static V interleaveLow(V a, V b) { return _mm_unpacklo_epi16(a, b); }
+  [[gnu::always_inline]] static V interleaveHigh(V a, V b) { return _mm_unpackhi_epi16(a, b); }
+  // Opacities, a byte each, from `at`: one to each 16-bit lane, twice as many as a vector holds pixels, in
+  // the order in which `interleaveLow` and then `interleaveHigh` take them out.
+  [[gnu::always_inline]] static V opacities(const uint8_t* at) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128());
+  }
   // Each pixel's alpha lane over its four lanes.
   [[gnu::always_inline]] static V alphas(V lanes) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -169,6 +184,27 @@ struct Avx2Lanes {
   [[gnu::target("avx2"), gnu::always_inline]] static V addBytes(V a, V b) { return _mm256_adds_epu8(a, b); }
   [[gnu::target("avx2"), gnu::always_inline]] static V either(V a, V b) { return _mm256_or_si256(a, b); }
   [[gnu::target("avx2"), gnu::always_inline]] static V both(V a, V b) { return _mm256_and_si256(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftUp(V a, int bits) {
+    return _mm256_slli_epi16(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V mulHigh(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V most(V a, V b) { return _mm256_max_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static bool anyAbove(V a, V b) {
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi16(a, b)) != 0;
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V interleaveLow(V a, V b) {
+    return _mm256_unpacklo_epi16(a, b);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V interleaveHigh(V a, V b) {
+    return _mm256_unpackhi_epi16(a, b);
+  }
+  // Sixteen: 0–3 and 8–11 in the first 128-bit block, 4–7 and 12–15 in the second, so that the interleaving
+  // of each block takes them out in their own order.
+  [[gnu::target("avx2"), gnu::always_inline]] static V opacities(const uint8_t* at) {
+    const __m128i halves = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+    return _mm256_cvtepu8_epi16(
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), halves));
+  }
   [[gnu::target("avx2"), gnu::always_inline]] static V alphas(V lanes) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
                                   _MM_SHUFFLE(3, 3, 3, 3));
