@@ -25,7 +25,6 @@ namespace engine::sdl {
 // processors that have AVX2. The headers come first, so that nothing of theirs is compiled for AVX2 alone.
 namespace portable {
 constexpr bool kVectors = false;
-constexpr bool kWide = false;
 constexpr bool kShuffles = false;
 #if defined(__SSE2__)
 using Lanes = Sse2Lanes;
@@ -36,7 +35,6 @@ using Lanes = Sse2Lanes;
 #if defined(__SSE2__)
 namespace sse2 {
 constexpr bool kVectors = true;
-constexpr bool kWide = false;
 constexpr bool kShuffles = false;
 using Lanes = Sse2Lanes;
 #include "engine/sdl/blit_kernels.inc"
@@ -50,7 +48,6 @@ using Lanes = Sse2Lanes;
 #endif
 namespace avx2 {
 constexpr bool kVectors = true;
-constexpr bool kWide = true;
 constexpr bool kShuffles = true;
 using Lanes = Avx2Lanes;
 #include "engine/sdl/blit_kernels.inc"

@@ -78,6 +78,40 @@ struct Sse2Lanes {
   [[gnu::always_inline]] static V opacities(const uint8_t* at) {
     return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128());
   }
+  // 32-bit lanes, one to a pixel's place: sums, differences and shifts, and the sums of each two 16-bit
+  // products (`madd`); `packed` narrows two vectors of them to 16 bits, as `pack` does pixels' lanes.
+  [[gnu::always_inline]] static V add32(V a, V b) { return _mm_add_epi32(a, b); }
+  [[gnu::always_inline]] static V sub32(V a, V b) { return _mm_sub_epi32(a, b); }
+  [[gnu::always_inline]] static V shiftUp32(V a, int bits) { return _mm_slli_epi32(a, bits); }
+  [[gnu::always_inline]] static V shiftDown32(V a, int bits) { return _mm_srli_epi32(a, bits); }
+  [[gnu::always_inline]] static V wholeOf(V fixed, int bits) { return _mm_srai_epi32(fixed, bits); }
+  [[gnu::always_inline]] static V madd(V a, V b) { return _mm_madd_epi16(a, b); }
+  [[gnu::always_inline]] static V packed(V a, V b) { return _mm_packs_epi32(a, b); }
+  // The 32-bit lane `kLane` of each 128-bit block over the block.
+  template <int kLane>
+  [[gnu::always_inline]] static V spread(V a) {
+    return _mm_shuffle_epi32(a, kLane * 0x55);
+  }
+  // 0, d, 2d and so on, one to each 32-bit lane, up to the lane `count - 1`, which the rest repeat.
+  [[gnu::always_inline]] static V steps(int32_t d, int count) {
+    const auto step = [&](int lane) { return (lane < count ? lane : count - 1) * d; };
+    return _mm_setr_epi32(0, step(1), step(2), step(3));
+  }
+  // Of each 128-bit block, the two pairs of pixels side by side at `place[first]` and `place[first + 1]`
+  // from `source`, and so on for the block four places on.
+  [[gnu::always_inline]] static V pairs(const uint32_t* source, const int32_t* place, int first) {
+    return _mm_castpd_si128(_mm_loadh_pd(
+        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + place[first]))),
+        reinterpret_cast<const double*>(source + place[first + 1])));
+  }
+  // The first and the second pair of pixels of each 128-bit block, one byte to a 16-bit lane, channel by
+  // channel: the blues of the two pixels, then their greens, reds and alphas.
+  [[gnu::always_inline]] static void byChannel(V pairs, V& first, V& second) {
+    const V one = low(pairs);
+    const V other = high(pairs);
+    first = _mm_unpacklo_epi16(one, _mm_srli_si128(one, 8));
+    second = _mm_unpacklo_epi16(other, _mm_srli_si128(other, 8));
+  }
   // Each pixel's alpha lane over its four lanes.
   [[gnu::always_inline]] static V alphas(V lanes) {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -204,6 +238,39 @@ struct Avx2Lanes {
     const __m128i halves = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
     return _mm256_cvtepu8_epi16(
         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), halves));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V add32(V a, V b) { return _mm256_add_epi32(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V sub32(V a, V b) { return _mm256_sub_epi32(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftUp32(V a, int bits) {
+    return _mm256_slli_epi32(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftDown32(V a, int bits) {
+    return _mm256_srli_epi32(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V wholeOf(V fixed, int bits) {
+    return _mm256_srai_epi32(fixed, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V madd(V a, V b) { return _mm256_madd_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V packed(V a, V b) { return _mm256_packs_epi32(a, b); }
+  template <int kLane>
+  [[gnu::target("avx2"), gnu::always_inline]] static V spread(V a) {
+    return _mm256_shuffle_epi32(a, kLane * 0x55);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V steps(int32_t d, int count) {
+    const V lanes = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(count - 1));
+    return _mm256_mullo_epi32(lanes, _mm256_set1_epi32(d));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V pairs(const uint32_t* source, const int32_t* place,
+                                                             int first) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(Sse2Lanes::pairs(source, place, first)),
+                                   Sse2Lanes::pairs(source, place, first + 4), 1);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void byChannel(V pairs, V& first, V& second) {
+    const V by_channel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2,
+                                          6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const V t = _mm256_shuffle_epi8(pairs, by_channel);
+    first = low(t);
+    second = high(t);
   }
   [[gnu::target("avx2"), gnu::always_inline]] static V alphas(V lanes) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
