@@ -48,6 +48,13 @@ constexpr std::string_view kChannels = R"(Channels (--channel N):
   100      the test channel: a default account, any zone, even during maintenance
 Any other number signs in at the enter button, through the host.)";
 
+constexpr std::string_view kEnvironment = R"(
+
+Environment:
+  KINGDOMS_PIXELS  portable, sse2 or avx2: lays pixels with no more of the processor's vectors than these
+                   (unset, the best that it has), to tell whether a wrong pixel is theirs
+  KINGDOMS_FONT    a Chinese font file, in place of the installed one)";
+
 void declare(CLI::App& parser, Flags& flags) {
   const CLI::Range port(1, 65535);
   parser.option_defaults()->always_capture_default()->take_last();
@@ -118,7 +125,7 @@ int run(int argc, char** argv, host::Host* host) {
   flags.game.seed = std::random_device()();
   CLI::App parser("A strategy and collection game of the Three Kingdoms.");
   declare(parser, flags);
-  parser.footer(std::string(kChannels));
+  parser.footer(std::string(kChannels) + std::string(kEnvironment));
   if (!host) releaseQuits();  // held by the run that started this one; a host of the caller's keeps its own
   CLI11_PARSE(parser, argc, argv);
   core::configure(flags.build);

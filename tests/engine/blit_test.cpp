@@ -5,13 +5,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
 namespace {
+
+// The kernels that the processor has, the best first: the portable ones last.
+std::vector<Kernels> available() {
+  std::vector<Kernels> all;
+  for (const Kernels kernels : kAllKernels) {
+    if (kernels <= bestKernels()) all.insert(all.begin(), kernels);
+  }
+  return all;
+}
 
 struct Case {
   std::string name;
@@ -167,20 +180,20 @@ TEST_F(Copies, TheProcessorsVectorsMakeThePixelsOfThePortableCode) {
     for (const PixelBox& area : areas) {
       const Copy copy = copyOf(each);
       std::vector<uint32_t> portable = target;
-      useVectors(false);
-      blit({portable.data(), kTarget}, area, copy);
-      useVectors(true);
-      for (const bool wide : {true, false}) {
+      {
+        const KernelsInUse plain(Kernels::Portable);
+        blit({portable.data(), kTarget}, area, copy);
+      }
+      for (const Kernels kernels : available()) {
+        const KernelsInUse in_use(kernels);
         std::vector<uint32_t> vectored = target;
-        useWideVectors(wide);
         blit({vectored.data(), kTarget}, area, copy);
-        useWideVectors(true);
         if (area == areas.front()) {
           ASSERT_NE(vectored, target) << each.name;
         }
         for (size_t at = 0; at < target.size(); ++at) {
           ASSERT_EQ(vectored[at], portable[at])
-              << each.name << (wide ? ", wide" : "") << ", area from " << area.left << "," << area.top
+              << each.name << ", " << nameOf(kernels) << ", area from " << area.left << "," << area.top
               << ", at " << at % kTarget << "," << at / kTarget;
         }
       }
@@ -194,8 +207,8 @@ TEST_F(Copies, ACopyLaysTheSamePixelsWhereItsRunsAreKnown) {
   for (const Case& each : cases) {
     if (each.blend == Blend::Replace) continue;
     for (const PixelBox& from : {PixelBox{0, 0, kSource, kSource}, PixelBox{3, 6, 31, 29}}) {
-      for (const bool on : {true, false}) {
-        useVectors(on);
+      for (const Kernels kernels : available()) {
+        const KernelsInUse in_use(kernels);
         Copy copy = copyOf(each);
         copy.from = from;
         copy.runs = nullptr;
@@ -204,12 +217,11 @@ TEST_F(Copies, ACopyLaysTheSamePixelsWhereItsRunsAreKnown) {
         copy.runs = &runs;
         std::vector<uint32_t> with = target;
         blit({with.data(), kTarget}, areas.front(), copy);
-        ASSERT_EQ(with, without) << each.name << ", from " << from.left << "," << from.top
-                                 << (on ? ", vectors" : ", portable");
+        ASSERT_EQ(with, without) << each.name << ", from " << from.left << "," << from.top << ", "
+                                 << nameOf(kernels);
       }
     }
   }
-  useVectors(true);
 }
 
 // Each pixel depends on its place alone: a copy drawn in pieces is the copy drawn whole, even when other
@@ -227,8 +239,8 @@ TEST_F(Copies, ACopyComesOutTheSameHoweverItIsClipped) {
              .color = {9, 250, 70},
              .alpha = 201};
   std::vector<uint32_t> elsewhere = target;
-  for (const bool on : {true, false}) {
-    useVectors(on);
+  for (const Kernels kernels : available()) {
+    const KernelsInUse in_use(kernels);
     for (const Case& each : cases) {
       const Copy copy = copyOf(each);
       std::vector<uint32_t> whole = target;
@@ -244,12 +256,11 @@ TEST_F(Copies, ACopyComesOutTheSameHoweverItIsClipped) {
         }
       }
       for (size_t at = 0; at < target.size(); ++at) {
-        ASSERT_EQ(whole[at], pieces[at]) << each.name << (on ? ", vectors" : ", portable") << ", at "
-                                         << at % kTarget << "," << at / kTarget;
+        ASSERT_EQ(whole[at], pieces[at])
+            << each.name << ", " << nameOf(kernels) << ", at " << at % kTarget << "," << at / kTarget;
       }
     }
   }
-  useVectors(true);
 }
 
 // Stretched upright, a pixel is what its place holds between the four nearest source pixels, give or take
@@ -298,8 +309,8 @@ TEST_F(Copies, AnUprightCopyLiesBetweenItsFourNearestPixels) {
       {"shrunk, added", shrunk, {0, 0, 21, 24}, Blend::Add, Between::TimesItsOpacity, 3},
   };
   for (const Laid& each : all) {
-    for (const bool on : {true, false}) {
-      useVectors(on);
+    for (const Kernels kernels : available()) {
+      const KernelsInUse in_use(kernels);
       std::vector<uint32_t> black(target.size(), 0xFF000000U);
       blit({black.data(), kTarget}, each.area,
            {.source = source.data(),
@@ -316,14 +327,12 @@ TEST_F(Copies, AnUprightCopyLiesBetweenItsFourNearestPixels) {
           const uint32_t pixel = black[static_cast<size_t>(y) * kTarget + x];
           for (int lane = 0; lane < 3; ++lane) {
             ASSERT_NEAR(channel(pixel, lane * 8), lanes[lane], each.near)
-                << each.name << (on ? ", vectors" : ", portable") << ", lane " << lane << " at " << x << ","
-                << y;
+                << each.name << ", " << nameOf(kernels) << ", lane " << lane << " at " << x << "," << y;
           }
         }
       }
     }
   }
-  useVectors(true);
 }
 
 // A picture of one colour where it is not transparent (a glow) is added from its opacities alone: the same
@@ -379,30 +388,31 @@ TEST_F(Copies, AMaskIsAddedAsThePictureItIs) {
   const std::vector<int> cuts = {0, 5, 30, 31, 58, 91};
   for (const Added& each : copies) {
     std::vector<uint32_t> portable = target;
-    useVectors(false);
-    blitted(each, areas.front(), true, portable);
     std::vector<uint32_t> pieces = target;
-    for (size_t row = 0; row + 1 < cuts.size(); ++row) {
-      for (size_t column = 0; column + 1 < cuts.size(); ++column) {
-        blitted(each, {cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]}, true, pieces);
+    {
+      const KernelsInUse plain(Kernels::Portable);
+      blitted(each, areas.front(), true, portable);
+      for (size_t row = 0; row + 1 < cuts.size(); ++row) {
+        for (size_t column = 0; column + 1 < cuts.size(); ++column) {
+          blitted(each, {cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]}, true, pieces);
+        }
       }
     }
-    useVectors(true);
     ASSERT_NE(portable, target) << each.name;
     ASSERT_EQ(pieces, portable) << each.name << ", in pieces";
-    for (const bool wide : {true, false}) {
-      useWideVectors(wide);
-      for (const PixelBox& area : areas) {
-        std::vector<uint32_t> expected = target;
-        std::vector<uint32_t> vectored = target;
-        useVectors(false);
+    for (const PixelBox& area : areas) {
+      std::vector<uint32_t> expected = target;
+      {
+        const KernelsInUse plain(Kernels::Portable);
         blitted(each, area, true, expected);
-        useVectors(true);
+      }
+      for (const Kernels kernels : available()) {
+        const KernelsInUse in_use(kernels);
+        std::vector<uint32_t> vectored = target;
         blitted(each, area, true, vectored);
         ASSERT_EQ(vectored, expected)
-            << each.name << (wide ? ", wide" : "") << ", area from " << area.left << "," << area.top;
+            << each.name << ", " << nameOf(kernels) << ", area from " << area.left << "," << area.top;
       }
-      useWideVectors(true);
     }
     std::vector<uint32_t> unmasked = target;
     blitted(each, areas.front(), false, unmasked);
@@ -509,14 +519,9 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
                     .color = each.color,
                     .alpha = each.alpha};
     std::vector<uint32_t> vectored = target;
-    std::vector<uint32_t> narrow = target;
-    std::vector<uint32_t> portable = target;
     std::vector<uint32_t> pieces = target;
     std::vector<uint32_t> beside = target;
     blit({vectored.data(), kTarget}, whole, copy);
-    useWideVectors(false);
-    blit({narrow.data(), kTarget}, whole, copy);
-    useWideVectors(true);
     // The same but outside the part that is sampled, which must not show.
     std::vector<uint32_t> other = picture(kSource, kSource, 4);
     for (int y = each.from.top; y < each.from.bottom; ++y) {
@@ -526,9 +531,12 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
     Copy from_other = copy;
     from_other.source = other.data();
     blit({beside.data(), kTarget}, whole, from_other);
-    useVectors(false);
-    blit({portable.data(), kTarget}, whole, copy);
-    useVectors(true);
+    std::vector<std::vector<uint32_t>> each_kernels;
+    for (const Kernels kernels : available()) {
+      const KernelsInUse in_use(kernels);
+      each_kernels.push_back(target);
+      blit({each_kernels.back().data(), kTarget}, whole, copy);
+    }
     // Pieces whose rows begin and end anywhere among eight lanes, some less than eight wide.
     for (int top = 0; top < kTarget; top += 7) {
       const int widths = top % 2 == 0 ? 5 : 9;
@@ -541,8 +549,9 @@ TEST(Blit, TurnedCopiesAreTheSameHoweverTheyAreLaidOrClipped) {
     for (size_t at = 0; at < target.size(); ++at) {
       const std::string where =
           each.name + ", at " + std::to_string(at % kTarget) + "," + std::to_string(at / kTarget);
-      ASSERT_EQ(vectored[at], portable[at]) << where;
-      ASSERT_EQ(vectored[at], narrow[at]) << where;
+      for (size_t kernels = 0; kernels < each_kernels.size(); ++kernels) {
+        ASSERT_EQ(vectored[at], each_kernels[kernels][at]) << where << ", " << nameOf(available()[kernels]);
+      }
       ASSERT_EQ(vectored[at], pieces[at]) << where;
       ASSERT_EQ(vectored[at], beside[at]) << where;
     }
@@ -561,7 +570,7 @@ TEST(Blit, AQuarterTurnAtItsOwnSizeLaysThePicturesPixels) {
   constexpr int kLeft = 4;
   constexpr int kTop = 3;
   for (const bool mirrored : {false, true}) {
-    for (const bool on : {true, false}) {
+    for (const Kernels kernels : available()) {
       // Target (x, y) samples source (y - kTop, kLeft + kHeight - 1 - x), or its mirror image across.
       Mapping m{.u0 = 0, .du_dx = 0, .du_dy = 1, .v0 = 0, .dv_dx = -1, .dv_dy = 0};
       m.u0 = -kTop;
@@ -571,10 +580,9 @@ TEST(Blit, AQuarterTurnAtItsOwnSizeLaysThePicturesPixels) {
         m.u0 = kTop + kWidth;
       }
       std::vector<uint32_t> target(static_cast<size_t>(kTarget) * kTarget, 0xFF102030);
-      useVectors(on);
+      const KernelsInUse in_use(kernels);
       blit({target.data(), kTarget}, {0, 0, kTarget, kTarget},
            {.source = source.data(), .source_pitch = kWidth, .from = {0, 0, kWidth, kHeight}, .mapping = m});
-      useVectors(true);
       for (int y = 0; y < kTarget; ++y) {
         for (int x = 0; x < kTarget; ++x) {
           const int u = mirrored ? kTop + kWidth - 1 - y : y - kTop;
@@ -582,8 +590,7 @@ TEST(Blit, AQuarterTurnAtItsOwnSizeLaysThePicturesPixels) {
           const bool inside = u >= 0 && u < kWidth && v >= 0 && v < kHeight;
           const uint32_t expected = inside ? source[static_cast<size_t>(v) * kWidth + u] : 0xFF102030;
           ASSERT_EQ(target[static_cast<size_t>(y) * kTarget + x], expected)
-              << (mirrored ? "mirrored" : "turned") << (on ? ", with vectors" : "") << ", at " << x << ","
-              << y;
+              << (mirrored ? "mirrored" : "turned") << ", " << nameOf(kernels) << ", at " << x << "," << y;
         }
       }
     }
@@ -601,18 +608,17 @@ TEST(Fill, TheProcessorsVectorsLayWhatThePortableCodeLays) {
     for (const Color color : {Color{0, 0, 0}, Color{255, 255, 255}, Color{200, 17, 96}}) {
       for (const PixelBox box : {PixelBox{0, 0, kSide, kSide}, PixelBox{3, 2, 4, 9}, PixelBox{5, 5, 14, 6}}) {
         std::vector<std::vector<uint32_t>> laid;
-        for (const bool on : {true, false}) {
-          useVectors(on);
+        for (const Kernels kernels : available()) {
+          const KernelsInUse in_use(kernels);
           laid.push_back(under);
           fill({laid.back().data(), kSide}, box, color, alpha);
         }
-        useVectors(true);
-        EXPECT_EQ(laid[0], laid[1]) << "alpha " << int{alpha};
+        for (const std::vector<uint32_t>& each : laid) EXPECT_EQ(each, laid.back()) << "alpha " << int{alpha};
         // And each pixel is the colour laid at that opacity, to within the rounding of 256ths.
         for (int y = box.top; y < box.bottom; ++y) {
           for (int x = box.left; x < box.right; ++x) {
             const uint32_t was = under[static_cast<size_t>(y) * kSide + x];
-            const uint32_t now = laid[1][static_cast<size_t>(y) * kSide + x];
+            const uint32_t now = laid.back()[static_cast<size_t>(y) * kSide + x];
             const double share = alpha / 255.0;
             for (const int shift : {0, 8, 16}) {
               const double wanted =
@@ -632,6 +638,344 @@ TEST(Fill, TheProcessorsVectorsLayWhatThePortableCodeLays) {
       }
     }
   }
+}
+
+// CRC-32 of words, continuing from `crc`.
+uint32_t crcOf(uint32_t crc, const std::vector<uint32_t>& words) {
+  static const std::array<uint32_t, 256> kTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t at = 0; at < 256; ++at) {
+      uint32_t c = at;
+      for (int bit = 0; bit < 8; ++bit) c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+      table[at] = c;
+    }
+    return table;
+  }();
+  const uint32_t* table = kTable.data();
+  crc = ~crc;
+  const uint32_t* end = words.data() + words.size();
+  for (const uint32_t* word = words.data(); word != end; ++word) {
+    for (int shift = 0; shift < 32; shift += 8) crc = table[(crc ^ (*word >> shift)) & 0xFF] ^ (crc >> 8);
+  }
+  return ~crc;
+}
+
+// Cheap numbers for the composites' pixels, of which there are millions: a linear congruential generator's
+// high bits.
+struct Numbers {
+  uint64_t state;
+  uint32_t operator()() {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<uint32_t>(state >> 32);
+  }
+};
+
+// One composite: a source made from its seed (runs of transparent, opaque and partly opaque pixels, up to
+// `run` long; or all one pixel; or a glow, one colour at every opacity) copied, or a colour filled, onto a
+// target of every colour, each with rows longer than they are wide.
+struct Composite {
+  enum class Kind { Runs, OneColour, Glow };
+  uint32_t seed = 0;
+  Kind kind = Kind::Runs;
+  int width = 1;
+  int height = 1;
+  int pitch = 1;
+  int run = 1;
+  int target_width = 1;
+  int target_height = 1;
+  int target_pitch = 1;
+  PixelBox area;
+  PixelBox from;
+  Mapping mapping;
+  bool smooth = true;
+  Blend blend = Blend::Blend;
+  Color color = kWhite;
+  uint8_t alpha = 255;
+  bool with_runs = false;
+  bool with_mask = false;
+  bool one_colour = false;
+  bool fill = false;
+
+  std::string named() const {
+    const Mapping& m = mapping;
+    return "seed " + std::to_string(seed) + ", source " + std::to_string(width) + "x" +
+           std::to_string(height) + " (pitch " + std::to_string(pitch) + ", runs to " + std::to_string(run) +
+           ", kind " + std::to_string(static_cast<int>(kind)) + "), target " + std::to_string(target_width) +
+           "x" + std::to_string(target_height) + " (pitch " + std::to_string(target_pitch) + "), area " +
+           std::to_string(area.left) + "," + std::to_string(area.top) + "-" + std::to_string(area.right) +
+           "," + std::to_string(area.bottom) + (fill ? ", filled" : "") + ", mapping " +
+           std::to_string(m.u0) + " " + std::to_string(m.du_dx) + " " + std::to_string(m.du_dy) + " " +
+           std::to_string(m.v0) + " " + std::to_string(m.dv_dx) + " " + std::to_string(m.dv_dy) +
+           (smooth ? ", smooth" : "") + ", blend " + std::to_string(static_cast<int>(blend)) + ", tint " +
+           std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + " at " +
+           std::to_string(alpha) + (with_runs ? ", runs" : "") + (with_mask ? ", mask" : "") +
+           (one_colour ? ", one colour" : "");
+  }
+
+  // The target before it and after it, each folded into a CRC, with the words past each row and after the
+  // last.
+  std::pair<uint32_t, uint32_t> laid() const {
+    Numbers random{seed};
+    std::vector<uint32_t> source(static_cast<size_t>(pitch) * height);
+    const uint32_t colour = random() & 0xFFFFFF;
+    const uint32_t one = kind == Kind::OneColour ? random() : 0;
+    for (int y = 0; y < height; ++y) {
+      uint32_t* row = source.data() + static_cast<size_t>(y) * pitch;
+      const bool clear = random() % 8 == 0;
+      for (int x = 0; x < pitch;) {
+        const int length = 1 + static_cast<int>(random() % static_cast<uint32_t>(run));
+        const uint32_t of = random() % 4;
+        for (const int end = std::min(pitch, x + length); x < end; ++x) {
+          // Transparent, opaque, partly opaque, or any of the three.
+          const uint32_t which = of == 3 ? random() % 3 : of;
+          uint32_t alpha_of = which == 0 ? 0 : which == 1 ? 255 : 1 + random() % 254;
+          if (clear || x >= width) alpha_of = 0;
+          const uint32_t rgb = kind == Kind::Glow && alpha_of != 0 ? colour : random() & 0xFFFFFF;
+          row[x] = kind == Kind::OneColour ? one : alpha_of << 24 | rgb;
+        }
+      }
+    }
+    std::vector<uint32_t> target(static_cast<size_t>(target_pitch) * target_height + 9);
+    for (uint32_t& pixel : target) pixel = 0xFF000000U | (random() & 0xFFFFFF);
+    const uint32_t before = crcOf(0, target);
+    if (fill) {
+      engine::sdl::fill({target.data(), target_pitch}, area, color, alpha);
+      return {before, crcOf(0, target)};
+    }
+    std::optional<Runs> runs;
+    if (with_runs) runs.emplace(source.data(), pitch, width, height);
+    std::unique_ptr<Mask> mask;
+    if (with_mask) mask = Mask::of(source.data(), pitch, width, height);
+    blit({target.data(), target_pitch}, area,
+         {.source = source.data(),
+          .source_pitch = pitch,
+          .from = from,
+          .mapping = mapping,
+          .smooth = smooth,
+          .blend = blend,
+          .color = color,
+          .alpha = alpha,
+          .runs = runs ? &*runs : nullptr,
+          .one_colour = one_colour,
+          .mask = mask.get()});
+    return {before, crcOf(0, target)};
+  }
+};
+
+// A size from 1 to `most`, most often small.
+int sizeUpTo(std::mt19937& random, int most) {
+  const int limit = std::vector<int>{8, 64, most}[random() % 3];
+  return 1 + static_cast<int>(random() % static_cast<uint32_t>(std::min(limit, most)));
+}
+
+// A scale from `low` to `high`, spread evenly over their ratio.
+float scaleBetween(std::mt19937& random, float low, float high) {
+  return low * std::pow(high / low, static_cast<float>(random() % 10000) / 10000);
+}
+
+// Where the source's centre is laid near the target's: moved by whole pixels, upright stretched, or turned,
+// mirrored or not.
+Mapping placed(std::mt19937& random, const Composite& each, int how, float scale, float degrees) {
+  const float flip = random() % 2 == 0 ? 1.0F : -1.0F;
+  const float cx = static_cast<float>(each.target_width) * static_cast<float>(random() % 100) / 100;
+  const float cy = static_cast<float>(each.target_height) * static_cast<float>(random() % 100) / 100;
+  const float su = static_cast<float>(each.width) / 2;
+  const float sv = static_cast<float>(each.height) / 2;
+  Mapping m;
+  if (how == 0) {
+    m.u0 = std::round(su - cx);
+    m.v0 = std::round(sv - cy);
+    return m;
+  }
+  if (how == 1) {
+    m.du_dx = flip * scale;
+    m.dv_dy = (random() % 2 == 0 ? scale : scaleBetween(random, 0.12F, 10)) * (random() % 4 == 0 ? -1 : 1);
+  } else {
+    const float radians = degrees * 3.14159265F / 180;
+    m.du_dx = flip * scale * std::cos(radians);
+    m.du_dy = flip * scale * std::sin(radians);
+    m.dv_dx = -scale * std::sin(radians);
+    m.dv_dy = scale * std::cos(radians);
+  }
+  m.u0 = su - m.du_dx * cx - m.du_dy * cy;
+  m.v0 = sv - m.dv_dx * cx - m.dv_dy * cy;
+  return m;
+}
+
+// A composite of random sizes, strides, contents, clips, scales, angles, tints and ways of laying.
+Composite randomComposite(uint32_t seed) {
+  std::mt19937 random(seed * 2654435761U + 1);
+  Composite each;
+  each.seed = seed;
+  const uint32_t kind = random() % 8;
+  each.kind = kind == 0   ? Composite::Kind::OneColour
+              : kind == 1 ? Composite::Kind::Glow
+                          : Composite::Kind::Runs;
+  each.width = sizeUpTo(random, 600);
+  each.height = sizeUpTo(random, std::max(1, std::min(600, 40000 / each.width)));
+  each.pitch = each.width + static_cast<int>(random() % 4);
+  each.run = std::vector<int>{1, 3, 8, 17, 64, 600}[random() % 6];
+  each.target_width = sizeUpTo(random, 600);
+  each.target_height = sizeUpTo(random, std::max(1, std::min(200, 30000 / each.target_width)));
+  each.target_pitch = each.target_width + static_cast<int>(random() % 6);
+  const auto within = [&](int size) {
+    const int first = static_cast<int>(random() % static_cast<uint32_t>(size));
+    return std::pair{first, first + 1 + static_cast<int>(random() % static_cast<uint32_t>(size - first))};
+  };
+  each.area = {0, 0, each.target_width, each.target_height};
+  if (random() % 3 == 0) {
+    std::tie(each.area.left, each.area.right) = within(each.target_width);
+    std::tie(each.area.top, each.area.bottom) = within(each.target_height);
+  }
+  each.from = {0, 0, each.width, each.height};
+  if (random() % 3 == 0) {
+    std::tie(each.from.left, each.from.right) = within(each.width);
+    std::tie(each.from.top, each.from.bottom) = within(each.height);
+  }
+  const uint32_t tint = random() % 4;
+  if (tint != 0) {
+    const auto channel = [&] {
+      const uint32_t of = random() % 4;
+      return static_cast<uint8_t>(of == 0 ? 0 : of == 1 ? 255 : random() & 0xFF);
+    };
+    each.color = tint == 1 ? kWhite : Color{channel(), channel(), channel()};
+    const uint32_t alpha = random() % 3;
+    each.alpha = static_cast<uint8_t>(alpha == 0 ? 255 : alpha == 1 ? 128 + random() % 127 : random() & 0xFF);
+  }
+  each.fill = random() % 12 == 0;
+  const uint32_t blend = random() % 10;
+  each.blend = blend < 2 ? Blend::Replace : blend < 6 ? Blend::Blend : Blend::Add;
+  each.smooth = random() % 5 != 0;
+  each.with_runs = random() % 2 == 0;
+  each.with_mask = each.kind == Composite::Kind::Glow && random() % 5 != 0;
+  each.one_colour = each.kind == Composite::Kind::OneColour && random() % 4 != 0;
+  const int how = static_cast<int>(random() % 3);
+  // Turned a little, by a quarter or a half, or anyhow.
+  const float degrees = std::vector<float>{0.3F,
+                                           90.004F,
+                                           180,
+                                           270,
+                                           static_cast<float>(random() % 36000) / 100,
+                                           static_cast<float>(random() % 36000) / 100}[random() % 6];
+  if (how == 0) each.smooth = random() % 4 == 0;
+  each.mapping = placed(random, each, how, scaleBetween(random, 0.12F, 10), degrees);
+  return each;
+}
+
+// The fixed cases: every tint's opacity over long opaque runs and short ones, laid each way; every fill
+// opacity; rows of every length from 1 to 600 and odd strides.
+std::vector<Composite> tableOfComposites() {
+  std::vector<Composite> all;
+  uint32_t seed = 1;
+  const auto base = [&](int width, int height, int run) {
+    Composite each;
+    each.seed = seed++;
+    each.width = width;
+    each.height = height;
+    each.pitch = width + 1;
+    each.run = run;
+    each.target_width = width + 13;
+    each.target_height = height + 5;
+    each.target_pitch = each.target_width + 3;
+    each.area = {0, 0, each.target_width, each.target_height};
+    each.from = {0, 0, width, height};
+    return each;
+  };
+  const std::vector<Mapping> mappings = {
+      {.u0 = -5, .v0 = -2},
+      {.u0 = -3.3F, .du_dx = 0.37F, .v0 = -1.2F, .dv_dy = 0.41F},
+      {.u0 = -1.6F, .du_dx = 1.37F, .v0 = -0.7F, .dv_dy = 1.21F},
+      {.u0 = 9, .du_dx = 0.93F, .du_dy = -0.31F, .v0 = -4, .dv_dx = 0.31F, .dv_dy = 0.93F},
+  };
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (size_t how = 0; how < mappings.size(); ++how) {
+      for (const int run : {40, 5}) {
+        for (const Blend blend : {Blend::Blend, Blend::Add}) {
+          Composite each = base(61, 7, run);
+          each.mapping = mappings[how];
+          each.smooth = how != 0;
+          each.blend = blend;
+          each.color = alpha % 3 == 0 ? kWhite : Color{230, 140, 255};
+          each.alpha = static_cast<uint8_t>(alpha);
+          each.with_runs = alpha % 2 == 0;
+          all.push_back(each);
+        }
+      }
+    }
+    Composite filled = base(23, 4, 1);
+    filled.fill = true;
+    filled.area = {1, 1, 1 + alpha % 30, 6};
+    filled.color = {static_cast<uint8_t>(alpha * 7), 200, static_cast<uint8_t>(255 - alpha)};
+    filled.alpha = static_cast<uint8_t>(alpha);
+    all.push_back(filled);
+  }
+  for (int width = 1; width <= 600; width += width < 40 ? 1 : 37) {
+    for (size_t how = 0; how < mappings.size(); ++how) {
+      Composite each = base(width, 3, 64);
+      each.mapping = mappings[how];
+      each.smooth = how != 0;
+      each.color = width % 2 == 0 ? kWhite : Color{90, 255, 180};
+      each.alpha = static_cast<uint8_t>(width % 3 == 0 ? 255 : 180);
+      all.push_back(each);
+      Composite glow = each;
+      glow.kind = Composite::Kind::Glow;
+      glow.blend = Blend::Add;
+      glow.with_mask = true;
+      all.push_back(glow);
+    }
+  }
+  return all;
+}
+
+class EachKernels : public testing::TestWithParam<Kernels> {};
+
+// Each of the processor's kernels lays every composite of the table and of a seeded random run as the
+// portable ones do: the targets, folded into one CRC, are the same. A processor without the kernels skips
+// them.
+TEST_P(EachKernels, LayThePixelsOfThePortableKernels) {
+  if (GetParam() > bestKernels()) GTEST_SKIP() << "this processor has no " << nameOf(GetParam());
+  std::vector<Composite> all = tableOfComposites();
+  const uint32_t seed =
+      std::getenv("KINGDOMS_SEED") ? std::strtoul(std::getenv("KINGDOMS_SEED"), nullptr, 10) : 1;
+  for (uint32_t at = 0; at < 3000; ++at) all.push_back(randomComposite(seed * 100000 + at));
+  std::vector<uint32_t> expected;
+  size_t changed = 0;
+  {
+    const KernelsInUse portable(Kernels::Portable);
+    for (const Composite& each : all) {
+      const auto [before, after] = each.laid();
+      expected.push_back(after);
+      changed += before != after ? 1 : 0;
+    }
+  }
+  std::vector<uint32_t> laid;
+  {
+    const KernelsInUse in_use(GetParam());
+    for (const Composite& each : all) laid.push_back(each.laid().second);
+  }
+  // Most composites lay something, so that the CRC tells apart what the kernels do.
+  EXPECT_GT(changed, all.size() * 3 / 4);
+  if (crcOf(0, laid) == crcOf(0, expected)) return;
+  for (size_t at = 0; at < all.size(); ++at) {
+    ASSERT_EQ(laid[at], expected[at])
+        << nameOf(GetParam()) << ", composite " << at << ": " << all[at].named();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, EachKernels, testing::Values(Kernels::Sse2, Kernels::Avx2),
+                         [](const testing::TestParamInfo<Kernels>& kernels) {
+                           return nameOf(kernels.param);
+                         });
+
+// As the program starts, the best kernels that the processor has are chosen, or lesser ones that the
+// environment names.
+TEST(Kernels, AreChosenAsTheProgramStarts) {
+  const char* asked = std::getenv(kKernelsVariable);
+  Kernels expected = bestKernels();
+  for (const Kernels each : kAllKernels) {
+    if (asked && std::string(asked) == nameOf(each) && each < expected) expected = each;
+  }
+  EXPECT_EQ(kernelsInUse(), expected);
 }
 
 }  // namespace

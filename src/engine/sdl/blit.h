@@ -83,10 +83,31 @@ struct Copy {
 // Both draw what falls inside `area` of the target, which is opaque.
 void blit(Pixels target, const PixelBox& area, const Copy& copy);
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
-// Whether rows are laid and sampled with the processor's vectors, where it has them (SSE2), or pixel by
-// pixel; and with its wider vectors (AVX2), where it has them, for the rows that gain by it. All make the
-// same pixels.
-void useVectors(bool on);
-void useWideVectors(bool on);
+// The kernels that lay and sample rows: pixel by pixel, or with the processor's vectors, four pixels at a
+// time (SSE2) or eight (AVX2). All lay the same pixels. The best that the processor has is chosen once, as
+// the program starts; the environment variable named below forces a lesser one ("portable", "sse2"), for the
+// tests and for a report of a wrong pixel.
+enum class Kernels { Portable, Sse2, Avx2 };
+inline constexpr const char* kKernelsVariable = "KINGDOMS_PIXELS";
+inline constexpr Kernels kAllKernels[] = {Kernels::Portable, Kernels::Sse2, Kernels::Avx2};
+const char* nameOf(Kernels kernels);
+Kernels bestKernels();
+Kernels kernelsInUse();
+// Whether the processor has them; if so, they are used from now on.
+bool useKernels(Kernels kernels);
+
+// Uses those kernels while it lasts, where the processor has them, and then those used before it.
+class KernelsInUse {
+ public:
+  explicit KernelsInUse(Kernels kernels) : before_(kernelsInUse()), available_(useKernels(kernels)) {}
+  KernelsInUse(const KernelsInUse&) = delete;
+  KernelsInUse& operator=(const KernelsInUse&) = delete;
+  ~KernelsInUse() { useKernels(before_); }
+  bool available() const { return available_; }
+
+ private:
+  Kernels before_;
+  bool available_;
+};
 
 }  // namespace engine::sdl

@@ -1,0 +1,335 @@
+// Vectors of pixels for the kernels of `blit_kernels.inc`: the same operations four pixels to a vector
+// (SSE2) or eight (AVX2), so that each kernel is written once. A pixel's four channels are taken apart into
+// 16-bit lanes, by `low` for the first two pixels of each 128-bit block and by `high` for the other two, and
+// `pack` puts them back; so wider vectors lay each pixel where narrower ones do, and each lane of a pixel
+// is that of its blue, green, red and alpha in turn.
+#pragma once
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "engine/device.h"
+
+namespace engine::sdl {
+
+struct Sse2Lanes {
+  using V = __m128i;
+  static constexpr int kPixels = 4;
+
+  [[gnu::always_inline]] static V load(const uint32_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  }
+  [[gnu::always_inline]] static void store(uint32_t* at, V pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
+  }
+  // The first `count` pixels from `at`, fewer than four, and transparent black after them; and their store,
+  // which leaves the pixels after them as they were.
+  [[gnu::always_inline]] static V loadFirst(const uint32_t* at, int count) {
+    if (count == 1) return _mm_cvtsi32_si128(static_cast<int>(at[0]));
+    const V two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+    return count == 2 ? two : _mm_unpacklo_epi64(two, _mm_cvtsi32_si128(static_cast<int>(at[2])));
+  }
+  [[gnu::always_inline]] static void storeFirst(uint32_t* at, V pixels, int count) {
+    if (count == 1) {
+      at[0] = static_cast<uint32_t>(_mm_cvtsi128_si32(pixels));
+      return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(at), pixels);
+    if (count == 3) at[2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(pixels, pixels)));
+  }
+  [[gnu::always_inline]] static V zero() { return _mm_setzero_si128(); }
+  [[gnu::always_inline]] static V splat(uint32_t pixel) { return _mm_set1_epi32(static_cast<int>(pixel)); }
+  [[gnu::always_inline]] static V splat16(uint32_t lane) {
+    return _mm_set1_epi16(static_cast<int16_t>(lane));
+  }
+  // The lanes of a tint, as they lie in `low` and `high`: the alpha multiplies the opacity.
+  [[gnu::always_inline]] static V tint(Color color, uint8_t alpha) {
+    return _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
+  }
+  // Two pixels' lanes, as `low` makes them, in each 128-bit block.
+  [[gnu::always_inline]] static V repeated(__m128i lanes) { return lanes; }
+
+  [[gnu::always_inline]] static V low(V pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
+  [[gnu::always_inline]] static V high(V pixels) { return _mm_unpackhi_epi8(pixels, _mm_setzero_si128()); }
+  [[gnu::always_inline]] static V pack(V low, V high) { return _mm_packus_epi16(low, high); }
+
+  [[gnu::always_inline]] static V add(V a, V b) { return _mm_add_epi16(a, b); }
+  [[gnu::always_inline]] static V sub(V a, V b) { return _mm_sub_epi16(a, b); }
+  [[gnu::always_inline]] static V mul(V a, V b) { return _mm_mullo_epi16(a, b); }
+  [[gnu::always_inline]] static V over256(V a) { return _mm_srli_epi16(a, 8); }
+  [[gnu::always_inline]] static V shiftDown(V a, int bits) { return _mm_srli_epi16(a, bits); }
+  [[gnu::always_inline]] static V addBytes(V a, V b) { return _mm_adds_epu8(a, b); }
+  [[gnu::always_inline]] static V either(V a, V b) { return _mm_or_si128(a, b); }
+  [[gnu::always_inline]] static V both(V a, V b) { return _mm_and_si128(a, b); }
+  [[gnu::always_inline]] static V shiftUp(V a, int bits) { return _mm_slli_epi16(a, bits); }
+  [[gnu::always_inline]] static V mulHigh(V a, V b) { return _mm_mulhi_epu16(a, b); }
+  [[gnu::always_inline]] static V most(V a, V b) { return _mm_max_epi16(a, b); }
+  // Whether any lane of the one is greater than that of the other.
+  [[gnu::always_inline]] static bool anyAbove(V a, V b) {
+    return _mm_movemask_epi8(_mm_cmpgt_epi16(a, b)) != 0;
+  }
+  // The 16-bit lanes of two vectors taken in turn, from the first half of each 128-bit block, or the second.
+  [[gnu::always_inline]] static V interleaveLow(V a, V b) { return _mm_unpacklo_epi16(a, b); }
+  [[gnu::always_inline]] static V interleaveHigh(V a, V b) { return _mm_unpackhi_epi16(a, b); }
+  // Opacities, a byte each, from `at`: one to each 16-bit lane, twice as many as a vector holds pixels, in
+  // the order in which `interleaveLow` and then `interleaveHigh` take them out.
+  [[gnu::always_inline]] static V opacities(const uint8_t* at) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), _mm_setzero_si128());
+  }
+  // 32-bit lanes, one to a pixel's place: sums, differences and shifts, and the sums of each two 16-bit
+  // products (`madd`); `packed` narrows two vectors of them to 16 bits, as `pack` does pixels' lanes.
+  [[gnu::always_inline]] static V add32(V a, V b) { return _mm_add_epi32(a, b); }
+  [[gnu::always_inline]] static V sub32(V a, V b) { return _mm_sub_epi32(a, b); }
+  [[gnu::always_inline]] static V shiftUp32(V a, int bits) { return _mm_slli_epi32(a, bits); }
+  [[gnu::always_inline]] static V shiftDown32(V a, int bits) { return _mm_srli_epi32(a, bits); }
+  [[gnu::always_inline]] static V wholeOf(V fixed, int bits) { return _mm_srai_epi32(fixed, bits); }
+  [[gnu::always_inline]] static V madd(V a, V b) { return _mm_madd_epi16(a, b); }
+  [[gnu::always_inline]] static V packed(V a, V b) { return _mm_packs_epi32(a, b); }
+  // The 32-bit lane `kLane` of each 128-bit block over the block.
+  template <int kLane>
+  [[gnu::always_inline]] static V spread(V a) {
+    return _mm_shuffle_epi32(a, kLane * 0x55);
+  }
+  // 0, d, 2d and so on, one to each 32-bit lane, up to the lane `count - 1`, which the rest repeat.
+  [[gnu::always_inline]] static V steps(int32_t d, int count) {
+    const auto step = [&](int lane) { return (lane < count ? lane : count - 1) * d; };
+    return _mm_setr_epi32(0, step(1), step(2), step(3));
+  }
+  // Of each 128-bit block, the two pairs of pixels side by side at `place[first]` and `place[first + 1]`
+  // from `source`, and so on for the block four places on.
+  [[gnu::always_inline]] static V pairs(const uint32_t* source, const int32_t* place, int first) {
+    return _mm_castpd_si128(_mm_loadh_pd(
+        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + place[first]))),
+        reinterpret_cast<const double*>(source + place[first + 1])));
+  }
+  // The first and the second pair of pixels of each 128-bit block, one byte to a 16-bit lane, channel by
+  // channel: the blues of the two pixels, then their greens, reds and alphas.
+  [[gnu::always_inline]] static void byChannel(V pairs, V& first, V& second) {
+    const V one = low(pairs);
+    const V other = high(pairs);
+    first = _mm_unpacklo_epi16(one, _mm_srli_si128(one, 8));
+    second = _mm_unpacklo_epi16(other, _mm_srli_si128(other, 8));
+  }
+  // Each pixel's alpha lane over its four lanes.
+  [[gnu::always_inline]] static V alphas(V lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  }
+  // Whether every pixel of the one is that of the other.
+  [[gnu::always_inline]] static bool same(V a, V b) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xFFFF;
+  }
+
+  // Four pixels' sixteen lanes, of the upper row or of two rows weighted as one, `wy` of 256 to the lower,
+  // as `twoWay` weighs them: a lane of the upper times 256, and the difference times `wy`, which add up to
+  // what fits in 16 bits, and so are taken in them.
+  [[gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+    const V top = load(upper);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low(top));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), high(top));
+  }
+  [[gnu::always_inline]] static void weighFour(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
+                                               uint16_t* to) {
+    const V top = load(upper);
+    const V bottom = load(lower);
+    const V below = splat16(wy);
+    const auto weighed = [&](V t, V b) {
+      const V sum = _mm_add_epi16(_mm_slli_epi16(t, 8), _mm_mullo_epi16(_mm_sub_epi16(b, t), below));
+      return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), weighed(low(top), low(bottom)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), weighed(high(top), high(bottom)));
+  }
+
+  // The samples of the four columns from `column` between the pixels of a row of lanes, each as `twoWay`
+  // weighs its two pixels, in the lanes that `low` and `high` make of them. A column holds the place of its
+  // left pixel's lanes (`lane`) and its weights over the eight lanes of the two (`weights`).
+  template <class Column>
+  [[gnu::always_inline]] static void between(const uint16_t* lanes, const Column* column, V& low, V& high) {
+    const auto two = [&](const Column& one, const Column& other) {
+      const V first = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + one.lane)),
+                                      _mm_load_si128(reinterpret_cast<const __m128i*>(one.weights)));
+      const V second = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + other.lane)),
+                                       _mm_load_si128(reinterpret_cast<const __m128i*>(other.weights)));
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)),
+                        _mm_set1_epi16(128)),
+          8);
+    };
+    low = two(column[0], column[1]);
+    high = two(column[2], column[3]);
+  }
+};
+
+struct Avx2Lanes {
+  using V = __m256i;
+  static constexpr int kPixels = 8;
+
+  [[gnu::target("avx2"), gnu::always_inline]] static V load(const uint32_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void store(uint32_t* at, V pixels) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+  }
+  // As `Sse2Lanes::loadFirst` and `storeFirst`, of fewer than eight, through a mask of their lanes: only
+  // their own pixels are read and written.
+  [[gnu::target("avx2"), gnu::always_inline]] static V firstOf(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V loadFirst(const uint32_t* at, int count) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), firstOf(count));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void storeFirst(uint32_t* at, V pixels, int count) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), firstOf(count), pixels);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V zero() { return _mm256_setzero_si256(); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V splat(uint32_t pixel) {
+    return _mm256_set1_epi32(static_cast<int>(pixel));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V splat16(uint32_t lane) {
+    return _mm256_set1_epi16(static_cast<int16_t>(lane));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V tint(Color color, uint8_t alpha) {
+    return _mm256_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha, color.b,
+                             color.g, color.r, alpha, color.b, color.g, color.r, alpha);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V repeated(__m128i lanes) {
+    return _mm256_broadcastsi128_si256(lanes);
+  }
+
+  [[gnu::target("avx2"), gnu::always_inline]] static V low(V pixels) {
+    return _mm256_unpacklo_epi8(pixels, _mm256_setzero_si256());
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V high(V pixels) {
+    return _mm256_unpackhi_epi8(pixels, _mm256_setzero_si256());
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V pack(V low, V high) {
+    return _mm256_packus_epi16(low, high);
+  }
+
+  [[gnu::target("avx2"), gnu::always_inline]] static V add(V a, V b) { return _mm256_add_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V sub(V a, V b) { return _mm256_sub_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V mul(V a, V b) { return _mm256_mullo_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V over256(V a) { return _mm256_srli_epi16(a, 8); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftDown(V a, int bits) {
+    return _mm256_srli_epi16(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V addBytes(V a, V b) { return _mm256_adds_epu8(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V either(V a, V b) { return _mm256_or_si256(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V both(V a, V b) { return _mm256_and_si256(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftUp(V a, int bits) {
+    return _mm256_slli_epi16(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V mulHigh(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V most(V a, V b) { return _mm256_max_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static bool anyAbove(V a, V b) {
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi16(a, b)) != 0;
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V interleaveLow(V a, V b) {
+    return _mm256_unpacklo_epi16(a, b);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V interleaveHigh(V a, V b) {
+    return _mm256_unpackhi_epi16(a, b);
+  }
+  // Sixteen: 0–3 and 8–11 in the first 128-bit block, 4–7 and 12–15 in the second, so that the interleaving
+  // of each block takes them out in their own order.
+  [[gnu::target("avx2"), gnu::always_inline]] static V opacities(const uint8_t* at) {
+    const __m128i halves = _mm_setr_epi8(0, 1, 2, 3, 8, 9, 10, 11, 4, 5, 6, 7, 12, 13, 14, 15);
+    return _mm256_cvtepu8_epi16(
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), halves));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V add32(V a, V b) { return _mm256_add_epi32(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V sub32(V a, V b) { return _mm256_sub_epi32(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftUp32(V a, int bits) {
+    return _mm256_slli_epi32(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V shiftDown32(V a, int bits) {
+    return _mm256_srli_epi32(a, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V wholeOf(V fixed, int bits) {
+    return _mm256_srai_epi32(fixed, bits);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V madd(V a, V b) { return _mm256_madd_epi16(a, b); }
+  [[gnu::target("avx2"), gnu::always_inline]] static V packed(V a, V b) { return _mm256_packs_epi32(a, b); }
+  template <int kLane>
+  [[gnu::target("avx2"), gnu::always_inline]] static V spread(V a) {
+    return _mm256_shuffle_epi32(a, kLane * 0x55);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V steps(int32_t d, int count) {
+    const V lanes = _mm256_min_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(count - 1));
+    return _mm256_mullo_epi32(lanes, _mm256_set1_epi32(d));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V pairs(const uint32_t* source, const int32_t* place,
+                                                             int first) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(Sse2Lanes::pairs(source, place, first)),
+                                   Sse2Lanes::pairs(source, place, first + 4), 1);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void byChannel(V pairs, V& first, V& second) {
+    const V by_channel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2,
+                                          6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const V t = _mm256_shuffle_epi8(pairs, by_channel);
+    first = low(t);
+    second = high(t);
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static V alphas(V lanes) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static bool same(V a, V b) {
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
+  }
+
+  // As `Sse2Lanes::spreadFour` and `weighFour`, in one vector: the upper and the difference times `wy` over
+  // 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy` over
+  // 32768, rounded, is the same.
+  [[gnu::target("avx2"), gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper))));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static void weighFour(const uint32_t* upper,
+                                                                    const uint32_t* lower, uint32_t wy,
+                                                                    uint16_t* to) {
+    const V top = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper)));
+    const V bottom = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)));
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(to),
+        _mm256_add_epi16(
+            top, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(bottom, top), 7), splat16(wy))));
+  }
+
+  // Two columns' pixels, the first in the low half and the second, four on, in the high, times their weights.
+  template <class Column>
+  [[gnu::target("avx2"), gnu::always_inline]] static V weightedPair(const uint16_t* lanes,
+                                                                    const Column& first,
+                                                                    const Column& second) {
+    const V pixels = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + first.lane))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + second.lane)), 1);
+    return _mm256_mullo_epi16(pixels, _mm256_load_si256(reinterpret_cast<const __m256i*>(first.weights)));
+  }
+
+  // As `Sse2Lanes::between`, of eight columns: each column holds too the weights of the column four on
+  // (`weights` from 8), beside which it is sampled, so that the samples come out as `low` and `high` lay
+  // them: 0, 1, 4, 5 and 2, 3, 6, 7.
+  template <class Column>
+  [[gnu::target("avx2"), gnu::always_inline]] static void between(const uint16_t* lanes, const Column* column,
+                                                                  V& low, V& high) {
+    const V w04 = weightedPair(lanes, column[0], column[4]);
+    const V w15 = weightedPair(lanes, column[1], column[5]);
+    const V w26 = weightedPair(lanes, column[2], column[6]);
+    const V w37 = weightedPair(lanes, column[3], column[7]);
+    const V half = splat16(128);
+    low = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w04, w15), _mm256_unpackhi_epi64(w04, w15)),
+                         half),
+        8);
+    high = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(w26, w37), _mm256_unpackhi_epi64(w26, w37)),
+                         half),
+        8);
+  }
+};
+
+}  // namespace engine::sdl
+#endif
