@@ -241,6 +241,23 @@ TEST_F(Drawing, WhatStaysStillUnderAChangeIsKeptAndDrawnAgainWhereItChanges) {
   middle.setOpacity(0.2F);
   bottom.back()->setColor(kBlue);
   frames(5, true, "all changed");
+  frames(25, false, "the top moving alone again");
+
+  // Calls that come, go or move in the order under the floor leave it kept, and drawn again where they lie.
+  auto& added = scene().add<ColorBox>({150, 300, 1}, Size{60, 60}, kBlue, 0.6F);
+  frames(10, false, "a box added under the floor");
+  bottom[1]->remove();
+  frames(10, false, "a box under the floor removed");
+  bottom[2]->remove();
+  scene().add<ColorBox>({220, 400, 2}, Size{200, 200}, kGreen, 0.3F);
+  frames(10, false, "a box under the floor made again");
+  added.setZ(3);
+  frames(10, false, "a box under the floor moved in the order");
+  scene().add<ColorBox>({120, 500, 0}, Size{30, 30}, kRed, 0.6F);
+  bottom[3]->setPosition({260, 380});
+  frames(10, false, "a box added under the floor as another there moved");
+  bottom.front()->setZ(6);
+  frames(10, false, "a box from under the floor to over it");
 }
 
 TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
