@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -27,8 +28,9 @@ constexpr double kTwins = 0.7;
 // The lines of a drawing: where brightness steps, which recolouring moves little.
 struct Lines {
   std::string name;
-  int size = 0;
-  std::vector<bool> on;
+  std::vector<uint64_t> on;  // A bit a pixel, row after row.
+
+  void set(size_t pixel) { on[pixel / 64] |= uint64_t{1} << pixel % 64; }
 };
 
 Lines linesOf(const std::string& name, const std::string& path) {
@@ -38,8 +40,7 @@ Lines linesOf(const std::string& name, const std::string& path) {
   const int width = cairo_image_surface_get_width(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  lines.size = width;
-  lines.on.assign(width * width, false);
+  lines.on.assign((width * width + 63) / 64, 0);
   const auto brightness = [&](int x, int y) {
     uint32_t pixel;
     std::memcpy(&pixel, data + y * stride + x * 4, 4);
@@ -52,7 +53,7 @@ Lines linesOf(const std::string& name, const std::string& path) {
       if (std::hypot(x - centre, y - centre) > radius) continue;
       const int step = std::abs(brightness(x + 1, y) - brightness(x, y)) +
                        std::abs(brightness(x, y + 1) - brightness(x, y));
-      lines.on[y * width + x] = step > kEdge;
+      if (step > kEdge) lines.set(y * width + x);
     }
   }
   cairo_surface_destroy(surface);
@@ -64,8 +65,8 @@ double shared(const Lines& a, const Lines& b) {
   int both = 0;
   int either = 0;
   for (size_t i = 0; i < a.on.size() && i < b.on.size(); ++i) {
-    both += a.on[i] && b.on[i];
-    either += a.on[i] || b.on[i];
+    both += std::popcount(a.on[i] & b.on[i]);
+    either += std::popcount(a.on[i] | b.on[i]);
   }
   return either ? static_cast<double>(both) / either : 1;
 }
@@ -90,6 +91,16 @@ TEST(Things, NoTwoShareADrawing) {
     ASSERT_FALSE(found.empty()) << entry.smallPicture();
     drawings.push_back(linesOf(entry.name(), found.front().string()));
   }
+  // The measure itself: a skill's books are one book recoloured, and must count as one drawing.
+  std::vector<Lines> recoloured;
+  for (const Entry& item : Entry::list(Kind::Item, 1, tables)) {
+    if (item.name().ends_with("霸九霄书"))
+      recoloured.push_back(linesOf(item.name(), files.find(item.smallPicture()).front().string()));
+  }
+  ASSERT_EQ(recoloured.size(), 4u);
+  EXPECT_GE(shared(recoloured[0], recoloured[1]), kTwins);
+  EXPECT_GE(shared(recoloured[2], recoloured[3]), kTwins);
+
   for (size_t i = 0; i < drawings.size(); ++i) {
     for (size_t j = i + 1; j < drawings.size(); ++j) {
       const double share = shared(drawings[i], drawings[j]);

@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <regex>
+#include <set>
+
 #include "bake/animations.h"
 #include "bake/icon_set.h"
 #include "bake/oven.h"
@@ -28,9 +31,30 @@ bake::Plan planEverything(const std::filesystem::path& content, const bake::Pict
   return plan;
 }
 
+// Every thing that `drawn` knows, and every icon that `motif` draws, each on its own, by the names that their
+// templates test for.
+bake::Plan planThings(const std::filesystem::path& content, const bake::Pictures& pictures) {
+  bake::Plan plan(content);
+  const auto addNames = [&](const std::string& file, std::string_view folder, std::string_view layer) {
+    const std::string source = bake::readFile(content / file);
+    const std::regex tested(R"(icon=([a-z0-9-]+)\?>)");
+    std::set<std::string> seen;
+    for (auto found = std::sregex_iterator(source.begin(), source.end(), tested);
+         found != std::sregex_iterator(); ++found) {
+      const std::string name = (*found)[1];
+      if (seen.insert(name).second)
+        pictures.add(plan, {{file, 0}, fmt::format("{}/{}.png {} {}", folder, name, layer, name)});
+    }
+  };
+  addNames("templates/things/drawn.svg", "Drawn", "94x94 drawn");
+  addNames("templates/ornaments/motif.svg", "Icon", "48x48 icon");
+  return plan;
+}
+
 bake::Plan planList(const std::string& list, const std::filesystem::path& content,
                     const bake::Pictures& pictures) {
   if (list == "all") return planEverything(content, pictures);
+  if (list == "things") return planThings(content, pictures);
   const auto file =
       list.ends_with(".list") ? std::filesystem::path(list) : content / "pictures" / (list + ".list");
   bake::Plan plan(content);
@@ -66,7 +90,9 @@ int main(int argc, char** argv) try {
   std::pair<std::string, std::string> sheet;
   std::string filter;
   std::vector<std::string> icon_words;
-  app.add_option("--sheet", sheet, "Write a contact sheet of a list (a name, a path or 'all') to a PNG file")
+  app.add_option("--sheet", sheet,
+                 "Write a contact sheet of a list (a name, a path, 'all', or 'things' for every drawn thing "
+                 "and icon) to a PNG file")
       ->type_name("LIST FILE");
   app.add_option("--only", filter, "Keep the sheet to the names that contain this");
   app.add_option("--icons", icon_words, "Print the icon names that contain these words");

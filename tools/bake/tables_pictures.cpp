@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 
 #include "bake/tables.h"
@@ -55,6 +56,8 @@ class Studio {
   void addCards(const Record& thing) {
     if (thing.look.size() < 2) throw Error(thing.place, "expected an icon and a tint");
     const bool isSkill = thing.kind == Kind::None;
+    if (std::ranges::find(thing.look, "form=drawn") != thing.look.end())
+      requireDrawn(thing.look[0], thing.place);
     const std::string icon = fmt::format("{} tint=dye_{}", thing.look[0], thing.look[1]);
     addBothSizes(thing, fmt::format("card {} name={} grade=metal_{} form={} {}", icon, thing.name,
                                     kGradeMetals[thing.grade - 1], isSkill ? "disc" : "plain",
@@ -84,6 +87,14 @@ class Studio {
         source.find("part=" + part + " ") == source.npos) {
       throw Error(place, fmt::format("unknown {} '{}'", trait, part));
     }
+  }
+
+  // Nor does `drawn` for a thing that it does not know: the card would show an empty disc.
+  void requireDrawn(const std::string& thing, const Place& place) {
+    std::string& source = templates_["drawn"];
+    if (source.empty()) source = readFile(plan_.content() / "templates/things/drawn.svg");
+    if (source.find("icon=" + thing + "?>") == source.npos)
+      throw Error(place, fmt::format("unknown drawn thing '{}'", thing));
   }
 
   Plan& plan_;
