@@ -41,6 +41,8 @@ constexpr std::pair<std::string_view, std::string_view> kForeign[] = {
     {"sonic-boom", "war-drum"},
     {"tornado", "auspicious-cloud"},
     {"lightning-storm", "thunder-fret"},
+    {"layered-armor", "han-shield"},
+    {"sword-array", "twin-jian"},
 };
 
 }  // namespace
