@@ -60,6 +60,7 @@ TEST_F(BakeTest, FaultsNameTheirFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"b.png 8x8 nothing", "unknown template 'nothing'"},
       {"b.png 8x8 silhouette unicorn", "unknown icon 'unicorn'"},
+      {"b.png 8x8 silhouette manacles", "the icon 'manacles' is foreign to the period: draw 'cangue'"},
       {"b.png 8x8 flat mauve", "unknown colour 'mauve'"},
       {"b.png 8x8 flat colour=#ffffff", "does not take 'colour=#ffffff'"},
       {"b.png 8x8 flat #000000 @0,0,4,4 #ffffff", "'flat' has two unnamed values, '#000000' and '#ffffff'"},

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+#include <utility>
+
 #include "bake/source.h"
 
 namespace bake {
@@ -20,8 +23,37 @@ const std::map<std::string, std::string>& IconSet::bodies() const {
   return bodies_;
 }
 
+namespace {
+
+// Icons of the set that read as modern or European, with the mark of our own that stands for the same thing.
+constexpr std::pair<std::string_view, std::string_view> kForeign[] = {
+    {"manacles", "cangue"},
+    {"death-skull", "caltrop"},
+    {"upgrade", "leaping-carp"},
+    {"footprint", "straw-sandal"},
+    {"check-mark", "brush-ring"},
+    {"stairs", "temple-gate"},
+    {"rolling-dices", "lot-sticks"},
+    {"perspective-dice-six-faces-random", "gourd"},
+    {"fire-gem", "ding"},
+    {"teleport", "leaping-carp"},
+    {"padlock", "ruyi-lock"},
+    {"sonic-boom", "war-drum"},
+    {"tornado", "auspicious-cloud"},
+    {"lightning-storm", "thunder-fret"},
+    {"layered-armor", "han-shield"},
+    {"sword-array", "twin-jian"},
+};
+
+}  // namespace
+
 std::string IconSet::outlineOf(const std::string& name, double width, double height) const {
   constexpr double kGrid = 512;
+  for (const auto& [foreign, ours] : kForeign) {
+    if (name == foreign) {
+      throw std::runtime_error(fmt::format("the icon '{}' is foreign to the period: draw '{}'", name, ours));
+    }
+  }
   const auto body = bodies().find(name);
   if (body == bodies_.end()) throw std::runtime_error("unknown icon '" + name + "'");
   const double side = std::min(width, height);

@@ -14,7 +14,8 @@ class IconSet {
   // The file is read on first use.
   explicit IconSet(std::filesystem::path file) : file_(std::move(file)) {}
 
-  // Unpainted SVG, centred in the box. Throws for an unknown name.
+  // Unpainted SVG, centred in the box. Throws for an unknown name, and for one that reads as modern or
+  // European.
   std::string outlineOf(const std::string& name, double width, double height) const;
 
   std::vector<std::string> search(const std::string& word) const;
