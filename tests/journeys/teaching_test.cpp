@@ -1,5 +1,6 @@
 // A new lord from the launch to the end of the teaching, tapping only where the pointer stands; and at
-// every step, nothing that the step asks for lies under the guide, the pointer's hand or a toast.
+// every step, not one pixel of the lettering that the fingertip stands at lies under the guide, the
+// pointer's hand or a toast.
 #include "core/rules/teaching.h"
 
 #include <fmt/format.h>
@@ -112,6 +113,25 @@ class Cover {
     return ink;
   }
   int count() const { return static_cast<int>(std::ranges::count(points_, true)); }
+  // Those of its points that the other does not take.
+  Cover without(const Cover& other) const {
+    Cover rest = *this;
+    for (size_t at = 0; at < rest.points_.size() && at < other.points_.size(); ++at)
+      rest.points_[at] = rest.points_[at] && !other.points_[at];
+    return rest;
+  }
+  // The middle of its points.
+  Point centre() const {
+    Point sum{};
+    int count = 0;
+    for (size_t at = 0; at < points_.size(); ++at) {
+      if (!points_[at]) continue;
+      sum = sum + Point{static_cast<float>(static_cast<int>(at) % width_) + .5F,
+                        static_cast<float>(static_cast<int>(at) / width_) + .5F};
+      ++count;
+    }
+    return count ? sum * (1.0F / static_cast<float>(count)) : sum;
+  }
   // How many of its points the other takes, leaving out those within `spare` of `centre`.
   int within(const Cover& other, Point centre, float spare) const {
     int count = 0;
@@ -158,14 +178,14 @@ constexpr int kLargest = 160 * 160;  // a larger button picture is a frame that 
 // The bottom bar is one picture, and its rooms are its tabs.
 constexpr std::string_view kBottomBar = "Background/lb3.png";
 constexpr int kFirstTab = 16, kTabWidth = 74;
+constexpr int kBarRim = 8;  // a border above the tabs' icons
 constexpr Box kCaptionRoom{0, 0, 100, 60};
-// The fingertip stands on the point that a step accepts, which may lie within the caption of what it points
-// at; beyond the tip, the hand keeps to so small a share of the caption's lettering that every character
-// reads.
-constexpr float kTip = 6;
-constexpr int kReadable = 6;
-constexpr int kUntouched = 20;  // of the lettering of a caption that it does not point at
-constexpr float kRipples = 24;
+// The fingertip stands on the point that a step accepts, beside the lettering of what it points at: what
+// lies this near the tip. It must touch that point.
+constexpr int kAtTheTip = 16;
+constexpr int kTouch = 3;
+constexpr int kWholeHand = 800;  // of the points that it takes as it taps, when the whole of it is in sight
+constexpr int kUntouched = 20;   // of the lettering of a caption farther off
 
 bool isGround(std::string_view picture) {
   const std::string_view name = picture.substr(picture.find('/') + 1);
@@ -175,14 +195,16 @@ bool isGround(std::string_view picture) {
 // A frame's captions are measured in rooms of a caption's size, so that a hand over one of them shows.
 void addButton(std::vector<Thing>& things, const Thing& picture) {
   const Box& box = picture.box;
-  if (box.area() <= kLargest) return things.push_back(picture);
+  const int wide = box.right - box.left, tall = box.bottom - box.top;
+  const bool column = tall > 3 * wide;  // of tabs, each half as tall again as it is wide
+  if (box.area() <= kLargest && !column) return things.push_back(picture);
   const bool bar = picture.name == kBottomBar;
-  const int width = bar ? kTabWidth : kCaptionRoom.right;
-  const int height = bar ? box.bottom - box.top : kCaptionRoom.bottom;
+  const int width = bar ? kTabWidth : column ? wide : kCaptionRoom.right;
+  const int height = bar ? tall : column ? wide * 3 / 2 : kCaptionRoom.bottom;
   for (int top = box.top; top < box.bottom; top += height) {
     for (int left = bar ? kFirstTab : box.left; left < box.right; left += width) {
       Thing room = picture;
-      room.box = {std::max(left, box.left), top, std::min(left + width, box.right),
+      room.box = {std::max(left, box.left), bar ? top + kBarRim : top, std::min(left + width, box.right),
                   std::min(top + height, box.bottom)};
       room.name = fmt::format("{} from ({}, {})", picture.name, left, top);
       room.room = true;
@@ -269,10 +291,10 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
     }
   }
 
-  // The point that the step accepts (where the fingertip stands) lies under neither the guide nor a toast;
-  // no toast lies over his words; the hand lies over no text or caption in sight but with its fingertip,
-  // and over no more than a quarter of what it points at; and his picture, beyond the plate of his words,
-  // covers nothing in part.
+  // The fingertip touches the point that the step accepts, which lies under neither the guide nor a toast;
+  // not one pixel of the lettering beside the tip lies under the hand, the guide or a toast; no toast lies
+  // over his words; the hand lies over no other text or caption in sight; and his picture, beyond the plate
+  // of his words, covers nothing in part.
   void nothingHidden(Point accepted) {
     engine::Scene& scene = *engine::director().scene();
     engine::Node& overlay = engine::director().overlay();
@@ -301,6 +323,17 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (auto* atlas = dynamic_cast<engine::AtlasLabel*>(&node); atlas && !atlas->text().empty())
         things.push_back({atlas->text(), boxOf(rect), order, &node});
     });
+    // A button's picture that carries a caption of its own, drawn on it, is its ground.
+    for (Thing& ground : things) {
+      if (ground.room || !ground.name.starts_with("Button/")) continue;
+      for (const Thing& caption : things) {
+        const Box& in = caption.box;
+        if (caption.order > ground.order && caption.name.starts_with("Button/") &&
+            in.area() < ground.box.area() && in.left >= ground.box.left && in.right <= ground.box.right &&
+            in.top >= ground.box.top && in.bottom <= ground.box.bottom)
+          ground.ground = true;
+      }
+    }
 
     const auto coverOf = [&](engine::Node& node, Cover& cover) {
       const drive::Frame with = game().frame();
@@ -309,13 +342,13 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       node.show();
       cover.add(with, without);
     };
-    // Of the hand, its ripples aside: they ring the fingertip in red for a moment, and fade as they spread.
-    const auto handItself = [&](Point at, engine::Color c) {
-      const bool skin = c.r > 200 && c.g > 175 && c.b > 140 && c.r > c.b + 25;
-      return skin || std::hypot(at.x - accepted.x, at.y - accepted.y) > kRipples;
-    };
-    Cover by_guide, by_hand, by_toast, by_finger;
-    if (guide) coverOf(*guide->parent(), by_guide);  // his picture and his words
+    Cover by_guide, by_hand, by_toast;
+    // His picture and his words, as drawn under the hand.
+    if (guide) {
+      if (hand) hand->hide();
+      coverOf(*guide->parent(), by_guide);
+      if (hand) hand->show();
+    }
     for (int sample = 0; sample < 4; ++sample) {
       if (hand) {
         const drive::Frame with = game().frame();
@@ -323,7 +356,6 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
         const drive::Frame without = game().frame();
         hand->show();
         by_hand.add(with, without);
-        by_finger.add(with, without, handItself);
       }
       if (overlay.visible()) coverOf(overlay, by_toast);
       game().wait(0.25);
@@ -343,6 +375,21 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
     if (by_toast.within(fingertip) > 0)
       ADD_FAILURE() << where << "a toast covers the accepted point (" << accepted.x << ", " << accepted.y
                     << ")";
+    const Box touched{static_cast<int>(accepted.x) - kTouch, static_cast<int>(accepted.y) - kTouch,
+                      static_cast<int>(accepted.x) + kTouch + 1, static_cast<int>(accepted.y) + kTouch + 1};
+    if (hand && by_hand.count() < kWholeHand)
+      ADD_FAILURE() << where << "the hand shows " << by_hand.count() << " points of itself";
+    if (hand && by_hand.within(touched) == 0)
+      ADD_FAILURE() << where << "the fingertip does not touch the accepted point";
+    // Whether a box lies near the accepted point, before the fingertip rather than behind it, by the hand.
+    const Point from_hand = accepted - by_hand.centre();
+    const auto pointedAt = [&](const Box& box) {
+      const Point nearest{std::clamp(accepted.x, static_cast<float>(box.left), box.right - 1.0F),
+                          std::clamp(accepted.y, static_cast<float>(box.top), box.bottom - 1.0F)};
+      const Point to = nearest - accepted;
+      if (std::max(std::abs(to.x), std::abs(to.y)) > kAtTheTip) return false;
+      return (to.x == 0 && to.y == 0) || to.x * from_hand.x + to.y * from_hand.y > 0;
+    };
 
     // Whether anything of it is in sight when guide, hand and toast are away: not behind a panel.
     const auto seen = [&](const Thing& thing) {
@@ -373,10 +420,23 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       return Cover::lettering(with, without, thing.box);
     };
 
-    constexpr float kFingertip = 16;  // the hand may touch what it points at, with its fingertip alone
+    const Cover by_hand_in_sight = by_hand.without(by_guide);
+    constexpr float kFingertip = 16;  // what the fingertip touches beside the lettering
     for (const Thing& thing : things) {
       const bool words = guide && thing.node->parent() == guide->parent();
       const bool target = thing.box.contains(accepted);
+      // What lies at the tip: its lettering stays whole, under nothing.
+      const bool at_tip = hand && !words && !thing.ground && thing.order < hand_order && pointedAt(thing.box);
+      if (at_tip) {
+        const Cover ink = lettering(thing);
+        for (const auto& [cover, what] :
+             {std::pair{&by_hand, "hand"}, {&by_guide, "guide"}, {&by_toast, "a toast"}}) {
+          if (const int covered = ink.within(*cover, accepted, 0); covered > 0)
+            ADD_FAILURE() << where << "the " << what << " covers the lettering of \"" << thing.name
+                          << "\" at " << thing.box << " (" << covered << " of its " << ink.count()
+                          << " points)";
+        }
+      }
       const int area = std::max(thing.box.area(), 1);
       if (guide && !words && thing.order < guide_order) {
         const int covered = by_figure.within(thing.box);
@@ -385,21 +445,20 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
           ADD_FAILURE() << where << "the guide covers \"" << thing.name << "\" at " << thing.box << " ("
                         << covered << " of " << area << " points)";
       }
-      // Of what it points at, and of a frame's captions, the lettering is what must be read.
-      if (hand && (target || thing.room) && thing.order < hand_order && !thing.ground) {
+      // Of a frame's other captions, the lettering is what must be read.
+      if (hand && !at_tip && thing.room && thing.order < hand_order && !thing.ground) {
         const Cover ink = lettering(thing);
-        const int covered = ink.within(by_finger, accepted, kTip);
+        const int covered = ink.within(by_hand, accepted, 0);
         // Another tab of the bottom bar is so small that it must be left alone.
-        const bool tooMuch =
-            (thing.tab && !target) || covered * (target ? kReadable : kUntouched) > ink.count();
-        if (tooMuch && (target || covered > 12))
+        const bool tooMuch = thing.tab || covered * kUntouched > ink.count();
+        if (tooMuch && covered > 12)
           ADD_FAILURE() << where << "the hand covers the lettering of \"" << thing.name << "\" at "
                         << thing.box << " (" << covered << " of its " << ink.count() << " points)";
       }
-      if (hand && thing.order < hand_order && !thing.ground && !thing.room) {
-        // Its finger lies on what it points at: enough of that stays in sight.
-        const int covered = by_hand.within(thing.box, accepted, kFingertip);
-        if (covered > (target ? area / 4 : std::max(12, area / 20)) && seen(thing))
+      if (hand && !at_tip && thing.order < hand_order && !thing.ground && !thing.room) {
+        // Over his plate, it hides his plate.
+        const int covered = by_hand_in_sight.within(thing.box, accepted, kFingertip);
+        if (covered > std::max(12, area / 20) && seen(thing))
           ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" at " << thing.box << " ("
                         << covered << " of " << area << " points)";
       }

@@ -1,8 +1,12 @@
 #include "screens/common/guide.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "screens/common/bottom_bar.h"
 
 namespace screens {
 namespace {
@@ -13,23 +17,61 @@ constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a
                                           // unless it is a button's
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
-constexpr float kOffScreen = 0.1f;        // a hand partly off the screen hides nothing
-// What it points at is read by its caption, which stands about its middle, where the fingertip is: a word of
-// two characters. The finger crosses it where it crosses least of it, between the characters or beside
-// them, and so leaves every character in sight.
+constexpr float kOffScreen = 12;          // a hand partly off the screen shows little of itself
+constexpr float kLettering = 1000;
+// His picture: the plate of his words is its foot, from its bottom, and the rest of it hides little.
+constexpr std::string_view kPlate = "Thing/newteach.png";
+constexpr Rect kPlateBand{{0, 4}, {480, 75}};  // what it points at is never under it
+// A frame that carries a column of captions: each is about a word of two characters, a row from the next.
 constexpr Size kCaption{60, 26};
-constexpr float kGap = 2;  // half the room between the two characters
-constexpr float kCaptionWeight = 15;
-constexpr float kRow = 60;  // between the captions of a column that one picture carries
-// The hand, from its fingertip: boxes along its finger and to its right, as drawn (finger, fist, cuff),
-// stretched by its stroke back along the finger.
+constexpr float kTabRows = 1.5F;  // a tall, narrow frame's tabs, each this many times as tall as wide
+constexpr float kRow = 60;
+// The fingertip stands this far outside the lettering, and this far inside the picture that takes the tap.
+constexpr float kClear = 4;
+constexpr float kInside = 2;
+// The lettering of a tab of the bottom bar begins below the bar's rim.
+constexpr float kBarRim = 8;
+
+// The hand, from its fingertip: boxes along its finger and to either side, as drawn (finger, fist, cuff,
+// and the ripple that rings the finger), reaching as far back as it draws back between taps.
 struct Part {
-  float near, far, left, right;
+  float near, far, side;
 };
-constexpr Part kHand[] = {{6, 40, -4, 4}, {28, 56, -6, 15}, {48, 65, -7, 16}};
+constexpr Part kHand[] = {{0, 36, 4.5F}, {20, 54, 12}, {46, 66, 12}, {3, 21, 9}};
 constexpr float kSpacing = 5;
-constexpr float kLeans[] = {0,   15,  -15,  30,  -30,  45,  -45,  60,  -60,  75,  -75,  90,
-                            -90, 105, -105, 120, -120, 135, -135, 150, -150, 165, -165, 180};
+// The picture's finger runs from its top left corner to its bottom right, so that nothing of it lies
+// beyond its tip: turned by this much, it comes from above.
+constexpr float kDrawnAlong = 135;
+
+Point direction(float degrees) {
+  const float turn = degrees * std::numbers::pi_v<float> / 180;
+  return {std::sin(turn), std::cos(turn)};
+}
+
+float dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+
+Rect grown(const Rect& rect, float by) {
+  return {rect.origin - Point{by, by}, {rect.size.width + 2 * by, rect.size.height + 2 * by}};
+}
+
+// A part of the hand, laid from the fingertip along `along`, meets the box: no line separates them.
+bool meets(const Part& part, Point tip, Point along, const Rect& box) {
+  const Point across{along.y, -along.x};
+  const Point middle = tip + along * ((part.near + part.far) / 2);
+  const float half_length = (part.far - part.near) / 2;
+  const Point centre = box.centre();
+  const Point half{box.size.width / 2, box.size.height / 2};
+  const Point gap = middle - centre;
+  // The box's own axes, then the part's.
+  if (std::abs(gap.x) > half.x + half_length * std::abs(along.x) + part.side * std::abs(across.x))
+    return false;
+  if (std::abs(gap.y) > half.y + half_length * std::abs(along.y) + part.side * std::abs(across.y))
+    return false;
+  const auto reach = [&](Point axis) { return half.x * std::abs(axis.x) + half.y * std::abs(axis.y); };
+  if (std::abs(dot(gap, along)) > half_length + reach(along)) return false;
+  if (std::abs(dot(gap, across)) > part.side + reach(across)) return false;
+  return true;
+}
 
 bool within(const Node* node, const Node* ancestor) {
   for (; node; node = node->parent()) {
@@ -52,29 +94,33 @@ bool isGround(const Node& node, const Rect& box) {
          box.size.height >= kPanel.height;
 }
 
+Rect around(Point centre, Size size) { return {centre - Point{size.width, size.height} * 0.5F, size}; }
+
 }  // namespace
 
 void Guide::say(std::string_view words, float lift) {
   hush();
   speech_ = add({0, lift});
-  speech_->addSprite("Thing/newteach.png", {240, 204});
+  speech_->addSprite(kPlate, {240, 204});
   speech_->addLabel(words, {.size = 17, .align = Align::Left}, {24, 158, 0, anchor::kTopLeft});
   if (pointer_) turnAway();
 }
 
-void Guide::point(std::string_view movement, Point at, float lean) {
+void Guide::point(std::string_view movement, Point at, float lean, std::optional<Zone> accepts) {
   hidePointer();
   pointer_ = addArmature("xingshou", movement, {at, 1});
-  pointer_->setRotation(lean);
-  if (movement == kSwipe) return;
+  if (movement == kSwipe) return pointer_->setRotation(lean);
+  target_ = at;
   preferred_lean_ = lean;
+  accepts_ = accepts;
   turnAway();
   pointer_->every(kLookAgain, [this] { turnAway(); });
 }
 
-// The hand lies where it covers the least of the screen's texts and pictures, its own words among them;
-// of equals, the first of the leans that it prefers. A large picture is not a thing to read, and only
-// what lies on the target's own panel counts.
+// The fingertip stands just outside the lettering of what it points at, on the picture that takes the tap,
+// and the hand lies wholly off that lettering, where it covers the least of the screen's texts and pictures,
+// its own words among them; of equals, nearest the lean that it prefers. A large picture is not a thing to
+// read, and only what lies on the target's own panel counts.
 void Guide::turnAway() {
   struct Thing {
     Rect box;
@@ -82,69 +128,130 @@ void Guide::turnAway() {
   };
   Node* root = this;
   while (root->parent()) root = root->parent();
-  const Point tip = pointer_->bounds().centre();
   std::vector<Thing> things;
-  // Of the last drawn of what lies under the fingertip: the characters of its caption, and those of the
-  // captions next to it.
-  std::vector<Rect> caption, neighbours;
+  // The last drawn of what lies under the target, and the pictures about it that take the tap.
+  std::optional<Rect> lettering;
+  std::vector<Rect> takers;
   root->walk({}, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || within(&node, pointer_.get())) return;
     const bool text = dynamic_cast<Label*>(&node) || dynamic_cast<AtlasLabel*>(&node);
-    if (!text && !dynamic_cast<Sprite*>(&node)) return;
+    const auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (!text && !sprite) return;
     const Rect box = seen.transform.bounds({{}, node.size()}).within(seen.clip);
     if (box.empty()) return;
+    const bool under = box.contains(target_);
     if (box.size.width * box.size.height <= kLargest || isButton(node)) {
       things.push_back({box, text || isButton(node) ? kTextWeight : 1});
-      if (box.contains(tip)) {
-        const Rect around{tip - Point{kCaption.width, kCaption.height} * 0.5F, kCaption};
-        // A longer caption runs on, as far as its picture does.
-        const float left = std::min(around.origin.x, box.origin.x),
-                    right = std::max(around.far().x, box.far().x);
-        const float bottom = around.origin.y;
-        caption = {box.within({{left, bottom}, {tip.x - kGap - left, kCaption.height}}),
-                   box.within({{tip.x + kGap, bottom}, {right - tip.x - kGap, kCaption.height}})};
-        // A frame that carries a column of captions: its neighbours stand a row away.
-        neighbours.clear();
-        if (box.size.width * box.size.height > kLargest) {
-          for (const float row : {-kRow, kRow})
-            neighbours.push_back(box.within({around.origin + Point{0, row}, kCaption}));
+      if (!under) return;
+      if (sprite) takers.push_back(box);
+      lettering = box;
+      // A frame that carries captions: the one at the target, with its neighbours a row away. A column of
+      // tabs, each half as tall again as it is wide, from its top.
+      if (box.size.height > 3 * box.size.width) {
+        const float row = box.size.width * kTabRows;
+        const float top = box.far().y - std::floor((box.far().y - target_.y) / row) * row;
+        lettering = Rect{{box.origin.x, top - row}, {box.size.width, row}}.within(box);
+        for (const float side : {-row, row}) {
+          const Rect neighbour = Rect{{box.origin.x, top - row + side}, {box.size.width, row}}.within(box);
+          if (!neighbour.empty()) things.push_back({neighbour, kTextWeight});
+        }
+      } else if (box.size.width * box.size.height > kLargest) {
+        lettering = around(target_, kCaption).within(box);
+        for (const float row : {-kRow, kRow}) {
+          const Rect neighbour = around(target_ + Point{0, row}, kCaption).within(box);
+          if (!neighbour.empty()) things.push_back({neighbour, kTextWeight});
         }
       }
-    } else if (isGround(node, box) && box.contains(tip)) {
+    } else if (sprite && sprite->picture() == bottom_bar::kPicture && under) {
+      // Each tab is its icon and its caption.
+      const float column =
+          std::floor((target_.x - bottom_bar::kFirstTabX) / bottom_bar::kTabWidth) * bottom_bar::kTabWidth;
+      const auto tab = [&](float left) {
+        return Rect{{left, box.origin.y}, {bottom_bar::kTabWidth, box.size.height - kBarRim}}.within(box);
+      };
+      lettering = tab(bottom_bar::kFirstTabX + column);
+      for (const float side : {-bottom_bar::kTabWidth, bottom_bar::kTabWidth})
+        things.push_back({tab(bottom_bar::kFirstTabX + column + side), kTextWeight});
+      takers.push_back(box);
+    } else if (sprite && sprite->picture() == kPlate) {
+      // What his plate hides is not there to be covered.
+      const Rect plate{box.origin + Point{0, kPlateBand.origin.y}, {box.size.width, kPlateBand.size.height}};
+      std::erase_if(things, [&](const Thing& thing) { return plate.within(thing.box) == thing.box; });
+    } else if (isGround(node, box) && under) {
       things.clear();
-      caption.clear();
-      neighbours.clear();
+      takers.clear();
+      lettering.reset();
     }
   });
-  for (const Rect& character : caption) {
-    if (!character.empty()) things.push_back({character, kCaptionWeight});
+
+  // Where the fingertip may stand: round the lettering, within the smallest picture that holds it and takes
+  // the tap, and within the place that the lesson accepts.
+  const Rect letters = lettering.value_or(Rect{target_, {}});
+  Rect ring = grown(letters, kClear);
+  // A caption's button, or else the picture that is its own caption.
+  const Rect* taker = nullptr;
+  const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+  for (const Rect& box : takers) {
+    if (box.within(letters) == letters && area(box) > area(letters) && (!taker || area(box) < area(*taker)))
+      taker = &box;
   }
-  for (const Rect& neighbour : neighbours) {
-    if (!neighbour.empty()) things.push_back({neighbour, kTextWeight});
+  if (!taker) {
+    const auto own = std::ranges::find(takers, letters);
+    if (own != takers.end()) taker = &*own;
   }
-  const auto cost = [&](float lean) {
-    const float turn = lean * std::numbers::pi_v<float> / 180;
-    const Point along{std::sin(turn), std::cos(turn)};
+  // Where the lesson says what it accepts, the tip may stand beside the picture; else it stays on it.
+  if (taker && !accepts_) ring = ring.within(grown(*taker, -kInside));
+  if (accepts_) {
+    const Zone& zone = *accepts_;
+    const Point low = flipped({zone.left, zone.bottom}), high = flipped({zone.right, zone.top});
+    ring = ring.within(grown(Rect{low, {high.x - low.x, high.y - low.y}}, -kInside));
+  }
+  ring = ring.within(grown(kWholeScreen, -kInside));
+  if (ring.empty()) ring = {target_, {}};
+  // Nothing of the hand comes into the ring.
+  const Rect forbidden = grown(ring, -1);
+
+  const Point low = ring.origin, high = ring.far(), middle = ring.centre();
+  const std::array<Point, 8> tips{{{middle.x, low.y},
+                                   {middle.x, high.y},
+                                   {low.x, middle.y},
+                                   {high.x, middle.y},
+                                   low,
+                                   {high.x, low.y},
+                                   {low.x, high.y},
+                                   high}};
+  const auto cost = [&](Point tip, float lean) {
+    const Point along = direction(lean);
     const Point across{along.y, -along.x};
     float covered = 0;
     for (const Part& part : kHand) {
+      if (!forbidden.empty() && meets(part, tip, along, forbidden)) covered += kLettering;
       for (float far = part.near; far <= part.far; far += kSpacing) {
-        for (float side = part.left; side <= part.right; side += kSpacing) {
+        for (float side = -part.side; side <= part.side; side += kSpacing) {
           const Point point = tip + along * far + across * side;
           if (!kWholeScreen.contains(point)) covered += kOffScreen;
           for (const Thing& thing : things) covered += thing.box.contains(point) ? thing.weight : 0;
         }
       }
     }
-    return covered;
+    // Of equals, the lean nearest the one it prefers, and the tip nearest the target.
+    const float turn = std::abs(std::remainder(lean - preferred_lean_, 360.0F));
+    const Point off = tip - target_;
+    return covered + turn * 1e-4F + std::hypot(off.x, off.y) * 1e-3F;
   };
-  float best = preferred_lean_;
-  float least = cost(best);
-  for (const float lean : kLeans) {
-    if (const float covered = cost(preferred_lean_ + lean); covered < least)
-      best = preferred_lean_ + lean, least = covered;
+  Point best_tip = tips[0];
+  float best_lean = preferred_lean_;
+  float least = cost(best_tip, best_lean);
+  for (const Point tip : tips) {
+    for (int step = 0; step < 24; ++step) {
+      const float lean = static_cast<float>(step * 15);
+      if (const float covered = cost(tip, lean); covered < least)
+        best_tip = tip, best_lean = lean, least = covered;
+    }
   }
-  if (pointer_->rotation() != best) pointer_->setRotation(best);
+  if (pointer_->position() != best_tip) pointer_->setPosition(best_tip);
+  if (const float rotation = best_lean - kDrawnAlong; pointer_->rotation() != rotation)
+    pointer_->setRotation(rotation);
 }
 
 }  // namespace screens

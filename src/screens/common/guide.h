@@ -17,9 +17,11 @@ class Guide : public Node {
   void say(std::string_view words, float lift = 0);
   void hush() { speech_.remove(); }
 
-  // At a point in layout coordinates, with one of the pointer's movements. The hand comes from above,
-  // turned clockwise by `lean` degrees, unless it would lie over less of the screen turned another way.
-  void point(std::string_view movement, Point at, float lean = 0);
+  // At what lies at a point in layout coordinates, with one of the pointer's movements. Its fingertip
+  // stands beside the lettering there, within `accepts` (in view coordinates), where a tap is taken, and the
+  // hand lies off that lettering: from above, turned clockwise by `lean` degrees, unless it would lie over
+  // less of the screen another way.
+  void point(std::string_view movement, Point at, float lean = 0, std::optional<Zone> accepts = {});
   void hidePointer() { pointer_.remove(); }
 
  private:
@@ -27,7 +29,9 @@ class Guide : public Node {
 
   Ref<Node> speech_;
   Ref<Armature> pointer_;
+  Point target_;
   float preferred_lean_ = 0;
+  std::optional<Zone> accepts_;
 };
 
 // The row of a screen's table of lessons whose `step` the teaching has reached. Null at any other step.

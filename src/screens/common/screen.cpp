@@ -7,6 +7,7 @@
 #include "core/common_update.h"
 #include "core/state/handover.h"
 #include "host/methods.h"
+#include "screens/common/bottom_bar.h"
 #include "screens/common/marquee.h"
 
 namespace screens {
@@ -25,8 +26,8 @@ constexpr std::array<Tab, 6> kTabs{{{Route::Hub, 55},
                                     {Route::Army, 277},
                                     {Route::Conquest, 354},
                                     {Route::Shop, 425}}};
-constexpr float kFirstTabX = 16;
-constexpr float kTabWidth = 74;
+using bottom_bar::kFirstTabX;
+using bottom_bar::kTabWidth;
 
 }  // namespace
 
@@ -81,7 +82,7 @@ void Screen::addBottomBar(const BottomBarOptions& options) {
   for (const Tab& tab : kTabs) {
     if (tab.route == options.own_tab) addSprite("Background/lb2.png", {tab.highlight_x, 41, options.z});
   }
-  addSprite("Background/lb3.png", {240, 41, options.z});
+  addSprite(bottom_bar::kPicture, {240, 41, options.z});
 }
 
 std::optional<Route> Screen::tabAt(Point at) const {

@@ -91,7 +91,7 @@ std::string closingWords(int step) {
 
 void ArmyView::beginLesson() {
   if (const Lesson* lesson = currentLesson(kLessons))
-    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean, lesson->zone);
 }
 
 void ArmyView::endLesson() {

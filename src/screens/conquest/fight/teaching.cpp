@@ -65,7 +65,7 @@ void FightView::beginLesson() {
   figz_slavenum[0] = 0;
   figz_truce[0] = 0;
   if (newplayer_teach_step == kChooseFirst || newplayer_teach_step == kChooseAgain)
-    guide_.point("1", {75, 408});
+    guide_.point("1", {75, 408}, 0, kFirstCard);
 }
 
 void FightView::tapLesson(Point at) {
@@ -74,7 +74,7 @@ void FightView::tapLesson(Point at) {
   if ((step == kChooseFirst || step == kChooseAgain) && kFirstCard.contains(at)) {
     if (++step == kWin) state::figz_truce[0] = 1;
     choose(0);
-    guide_.point("1", {97, 325});
+    guide_.point("1", {97, 325}, 0, kAttackButton);
   } else if ((step == kLose || step == kWin) && kAttackButton.contains(at)) {
     const bool won = ++step == kWon;
     play(sound::kClick);
@@ -91,7 +91,7 @@ void FightView::tapLesson(Point at) {
 
 void FightView::concludeLesson() {
   setBusy(false);
-  guide_.point("1", {55, 42}, /*lean=*/60);
+  guide_.point("1", {55, 42}, /*lean=*/60, kHubTab);
   guide_.say(state::newplayer_teach_step == kLost
                  ? "敌军势力过于强大,我军寡不敌众,请\n主公政令内臣,寻访城中贤能之士!"
                  : "恭喜主公,我军大获全胜,获得大量功\n勋,并缴获战利品【金条】!请主公禀\n奏汉帝,获取官职!");

@@ -18,7 +18,7 @@ constexpr int kGiftIngots = 100;
 }  // namespace
 
 void TaskView::showLesson() {
-  if (newplayer_teach_step == kFirstTask) guide_.point("4", {373, 439});
+  if (newplayer_teach_step == kFirstTask) guide_.point("4", {373, 439}, 0, kFirstTaskButton);
 }
 
 void TaskView::tapLesson(Point at) {
@@ -51,7 +51,7 @@ void TaskView::NewPressed() {
   state::money = kGiftIngots;
   resources_.refresh();
   newplayer_teach_step = kGoHome;
-  guide_.point("1", {54, 42}, /*lean=*/60);
+  guide_.point("1", {54, 42}, /*lean=*/60, kHubTab);
 }
 
 }  // namespace screens::conquest

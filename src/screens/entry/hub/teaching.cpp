@@ -46,7 +46,7 @@ constexpr Lesson kLessons[] = {
 void MainView::showLesson() {
   const Lesson* lesson = currentLesson(kLessons);
   if (!lesson) return;
-  guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
+  guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean, lesson->zone);
   if (!lesson->words.empty()) guide_.say(lesson->words);
 }
 

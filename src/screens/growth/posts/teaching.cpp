@@ -25,7 +25,7 @@ constexpr int kMeritLeft = 200;
 
 void BuyJobView::showLesson() {
   if (const Lesson* lesson = currentLesson(kLessons))
-    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean, lesson->zone);
 }
 
 void BuyJobView::tapLesson(Point at) {

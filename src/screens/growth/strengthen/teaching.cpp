@@ -47,7 +47,7 @@ void StrengthenView::beginLesson() {
 
 void StrengthenView::showLesson() {
   if (const Lesson* lesson = currentLesson(kLessons))
-    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean);
+    guide_.point(lesson->pointer, lesson->pointer_at, lesson->lean, lesson->zone);
 }
 
 void StrengthenView::tapLesson(Point at) {

@@ -74,7 +74,7 @@ void report(Stage stage, int32_t prize, int rations) {
 void InteriorView::showLesson() {
   const Lesson* lesson = currentLesson();
   if (!lesson) return;
-  guide_.point("1", lesson->target.pointer_at);
+  guide_.point("1", lesson->target.pointer_at, 0, lesson->target.zone);
   if (lesson->words.empty()) return;
   guide_.say(fmt::format(fmt::runtime(lesson->words), core::Good(general()).name(),
                          core::Good(core::kTeachingWeapon).name()));

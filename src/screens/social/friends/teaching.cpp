@@ -12,6 +12,7 @@ namespace {
 constexpr int kFirstStep = 29;
 constexpr int kLastStep = 36;
 constexpr Zone kTasksTab{.left = 90, .right = 170, .top = 710};
+constexpr Zone kOfferButton{.left = 307, .top = 142, .bottom = 235};
 
 constexpr std::string_view kAtButton = "4";
 constexpr std::string_view kAtSlot = "1";
@@ -28,7 +29,7 @@ void FriendView::beginLesson() {
   state::friendf_curnum = 0;
   state::friendf_numbre = 1;
   turnTo(FriendList::Brothers);
-  guide_.point(kAtButton, {388, 615});
+  guide_.point(kAtButton, {388, 615}, 0, kOfferButton);
 }
 
 void FriendView::tapLesson(Point at) {
@@ -39,7 +40,7 @@ void FriendView::tapLesson(Point at) {
     Point next_at;
     float lean = 0;
   } kSteps[] = {
-      {{.left = 307, .top = 142, .bottom = 235}, &FriendView::offerPartner, kAtSlot, {91, 273}},
+      {kOfferButton, &FriendView::offerPartner, kAtSlot, {91, 273}},
       {{.right = 160, .top = 500, .bottom = 560}, &FriendView::invitePartner, kAtButton, {454, 610}},
       {{.left = 420, .top = 160, .bottom = 230}, &FriendView::swearToPartner, kAtSlot, {91, 347}},
       {{.right = 160, .top = 400, .bottom = 560}, &FriendView::selectPartner, kAtButton, {240, 380}},
@@ -66,7 +67,9 @@ void FriendView::tapLesson(Point at) {
   } else if (panel_) {
     panel_->onScreenTap(at);
   }
-  guide_.point(step.next_pointer, step.next_at, step.lean);
+  const size_t next = static_cast<size_t>(index) + 1;
+  guide_.point(step.next_pointer, step.next_at, step.lean,
+               next < std::size(kSteps) ? kSteps[next].zone : kTasksTab);
 }
 
 void FriendView::offerPartner() {
