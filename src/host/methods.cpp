@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/secret_text.h"
 #include "engine/trace.h"
 #include "host/host.h"
 
@@ -59,8 +60,13 @@ std::optional<std::string> startUserCenter3() {
 }
 
 bool user_uid(std::string_view id) { return tell({"user_uid", "(Ljava/lang/String;)V"}, std::string(id)); }
+// The key goes to the host, and no copy of it stays behind.
 bool user_key(std::string_view key) {
-  return call({"user_key", "(Ljava/lang/String;)V"}, std::string(key), Argument::Secret).has_value();
+  Value argument = std::string(key);
+  const bool told = call({"user_key", "(Ljava/lang/String;)V"}, argument, Argument::Secret).has_value();
+  std::string& text = std::get<std::string>(argument);
+  engine::wipe(text.data(), text.size());
+  return told;
 }
 bool GetUserID(std::string_view account) {
   return tell({"GetUserID", "(Ljava/lang/String;)V"}, std::string(account));

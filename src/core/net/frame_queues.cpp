@@ -18,18 +18,30 @@ size_t wholeFrames(std::span<const uint8_t> stream) {
 
 }  // namespace
 
+// A reply may hold a password, so what is no longer held is wiped.
 Frame::Status Inbox::take(Coding coding, Received& message) {
   const Frame frame = frontFrame(held());
   if (frame.status == Frame::Status::BadLength) clear();
   if (frame.whole()) {
     unpack(frame, coding, message);
+    const size_t before = size_;
     size_ -= frame.size();
     std::memmove(bytes_.data(), bytes_.data() + frame.size(), size_);
+    engine::wipe(bytes_.data() + size_, before - size_);
   }
   return frame.status;
 }
 
-void Inbox::dropBrokenFrame() { size_ = wholeFrames(held()); }
+void Inbox::dropBrokenFrame() {
+  const size_t before = size_;
+  size_ = wholeFrames(held());
+  engine::wipe(bytes_.data() + size_, before - size_);
+}
+
+void Inbox::clear() {
+  engine::wipe(bytes_.data(), size_);
+  size_ = 0;
+}
 
 void Outbox::sent(size_t count) {
   sent_ += count;

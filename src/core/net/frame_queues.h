@@ -12,7 +12,7 @@
 
 namespace core {
 
-// Bytes received and not yet taken.
+// Bytes received and not yet taken. What has been taken or dropped is wiped, as it may have held a password.
 class Inbox {
  public:
   static constexpr size_t kCapacity = 16384;
@@ -25,7 +25,7 @@ class Inbox {
   Frame::Status take(Coding coding, Received& message);
 
   void dropBrokenFrame();
-  void clear() { size_ = 0; }
+  void clear();
 
  private:
   std::span<const uint8_t> held() const { return {bytes_.data(), size_}; }

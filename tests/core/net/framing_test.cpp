@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/hex.h"
 #include "core/net/base64.h"
 #include "core/net/frame_queues.h"
@@ -64,6 +66,31 @@ TEST(Outbox, GivesUpOnlyTheFrameThatWasHalfSent) {
     outbox.dropBrokenFrame();
     EXPECT_THAT(outbox.unsent(), ElementsAreArray(hex(kept))) << sent;
   }
+}
+
+// A reply may hold a password: what has been taken, and what was dropped, is left nowhere behind.
+TEST(Inbox, WipesWhatItHasGivenUpOrDropped) {
+  const auto wiped = [](Inbox& inbox) {
+    return std::ranges::all_of(inbox.room(), [](uint8_t byte) { return byte == 0; });
+  };
+  Inbox inbox;
+  const std::vector<uint8_t> stream = hex("02... aabb 01... cc 05... dd");
+  std::ranges::copy(stream, inbox.room().begin());
+  inbox.filled(stream.size());
+  Received message;
+  ASSERT_EQ(inbox.take(Coding::Plain, message), Frame::Status::Whole);
+  EXPECT_THAT(message.body(), ElementsAreArray(hex("aabb")));
+  EXPECT_TRUE(wiped(inbox)) << "past the rest";
+  ASSERT_EQ(inbox.take(Coding::Plain, message), Frame::Status::Whole);
+  EXPECT_TRUE(wiped(inbox));
+  inbox.dropBrokenFrame();
+  EXPECT_EQ(inbox.room().size(), Inbox::kCapacity);
+  EXPECT_TRUE(wiped(inbox)) << "after the broken frame";
+
+  std::ranges::copy(hex("ffffffff aabb"), inbox.room().begin());
+  inbox.filled(6);
+  EXPECT_EQ(inbox.take(Coding::Plain, message), Frame::Status::BadLength);
+  EXPECT_TRUE(wiped(inbox)) << "after a bad length";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The login screen's steps: the channel's sign-in, the account server's list of zones, and the zone login.
 #include "core/state/connection.h"
 #include "core/state/handover.h"
+#include "engine/secret_text.h"
 #include "host/methods.h"
 #include "screens/entry/login/enter_game.h"
 #include "screens/entry/login/zone_board.h"
@@ -23,13 +24,15 @@ constexpr int kMostUidWaitTicks = 200;
 CGameSocket& accountServer() { return CGameSocket::GetSocket1(); }
 CGameSocket& zoneServer() { return CGameSocket::GetSocket2(); }
 
-// Takes one message, and drops it unless it is of this kind.
+// Takes one message, and drops it unless it is of this kind. A reply may hold the key that signs the account
+// in: the message that it came in is wiped, and the reply is made in its place, never copied.
 template <class Reply>
 std::optional<Reply> receive(CGameSocket& socket) {
   core::Received message;
-  if (!socket.ReceiveMsg(message) || core::wire::codeOf(message.body()) != Reply::kCode) return std::nullopt;
-  Reply reply;
-  core::wire::decode(message.body(), reply);
+  std::optional<Reply> reply;
+  if (socket.ReceiveMsg(message) && core::wire::codeOf(message.body()) == Reply::kCode)
+    core::wire::decode(message.body(), reply.emplace());
+  engine::wipe(message.bytes.data(), message.size);
   return reply;
 }
 
@@ -97,8 +100,9 @@ void EnterGame::runStep() {
       break;
     case Step::AskZones: askZones(); break;
     case Step::AwaitZones:
-      if (const auto zones = receive<reply::ZoneList>(accountServer())) {
+      if (auto zones = receive<reply::ZoneList>(accountServer())) {
         onZones(*zones);
+        engine::wipe(&zones->key, sizeof zones->key);
       } else if (!accountServer().Check()) {
         giveUp(kNetworkError, kNetworkError);
       }
@@ -147,6 +151,7 @@ void EnterGame::onZones(const reply::ZoneList& zones) {
   standsUnanswered_ = false;
   if (zones.zoneCount <= 0) return onRefusal(zones.zoneCount);
   zones_ = zones;
+  engine::wipe(&zones_.key, sizeof zones_.key);  // kept in `account_` alone
   step_ = Step::EnterZone;
   if (core::_TERRACE() == Channel::SingleZone) return enterOnlyZone();
 
@@ -155,7 +160,9 @@ void EnterGame::onZones(const reply::ZoneList& zones) {
   enterMenu->hide();
   add<ZoneBoard>({0, 0, 50}, zones_);
   if (core::_TERRACE() == Channel::Standard) {
-    account_ = {zones.userId.text(), std::string_view(zones.key.text())};
+    const std::span<const char> key = zones.key.bytes;
+    account_ = {zones.userId.text(),
+                std::string_view(key.data(), std::ranges::find(key, '\0') - key.begin())};
     host::user_uid(account_.name);
     host::user_key(account_.password.view());
     host::executeZev();
