@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,14 +17,17 @@
 namespace engine {
 
 // Threads that decode pictures ahead of their first drawing.
+struct DecodeJob {
+  std::string bytes;
+  std::unique_ptr<Pixels> pixels;
+  bool started = false;
+  // Read without the lock, to tell whether a picture is ready.
+  std::atomic<bool> finished = false;
+};
+
 class Unpacker {
  public:
-  struct Job {
-    std::string bytes;
-    std::unique_ptr<Pixels> pixels;
-    bool started = false;
-    bool finished = false;
-  };
+  using Job = DecodeJob;
 
   explicit Unpacker(const Device& device) : device_(device) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1;
@@ -38,13 +42,29 @@ class Unpacker {
   }
 
   std::shared_ptr<Job> submit(std::string bytes) {
-    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes)});
+    auto job = std::make_shared<Job>();
+    job->bytes = std::move(bytes);
     {
       const std::scoped_lock lock(mutex_);
       waiting_.push_back(job);
     }
     wake_.notify_one();
     return job;
+  }
+
+  // Waits for the job to be done, by a thread or here; what it made stays in it.
+  void await(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (job.finished) return;
+    if (!std::exchange(job.started, true)) {
+      lock.unlock();
+      std::unique_ptr<Pixels> pixels = device_.unpack(job.bytes);
+      lock.lock();
+      job.pixels = std::move(pixels);
+      job.finished = true;
+      return;
+    }
+    done_.wait(lock, [&] { return job.finished.load(); });
   }
 
   // Waits for the job, or does it here if no thread has begun it.
@@ -54,7 +74,7 @@ class Unpacker {
       lock.unlock();
       job.pixels = device_.unpack(job.bytes);
     } else {
-      done_.wait(lock, [&] { return job.finished; });
+      done_.wait(lock, [&] { return job.finished.load(); });
     }
     job.bytes = {};
     return std::move(job.pixels);
@@ -120,6 +140,7 @@ const Texture* Image::texture() {
   if (!made_) {
     made_ = true;
     texture_ = make_();
+    job_.reset();
     if (texture_) size_ = texture_->pixels();
   }
   return texture_.get();
@@ -172,6 +193,8 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
         return name == fallback_ ? nullptr : decodeNow(fallback_);
       });
       image->size_ = *size;
+      image->job_ = job;
+      decoding_.emplace_back(image);
       return image;
     }
   }
@@ -213,6 +236,23 @@ std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
   }
   image->last_use_ = ++uses_;
   return image;
+}
+
+bool Textures::decoding() {
+  // A picture that nothing but the cache holds any more is not waited for: it will not be drawn.
+  std::erase_if(decoding_, [&](const std::weak_ptr<Image>& entry) {
+    const std::shared_ptr<Image> image = entry.lock();
+    return !image || image.use_count() <= 2 || image->made_ || !image->job_ || image->job_->finished;
+  });
+  return !decoding_.empty();
+}
+
+void Textures::awaitDecoding() {
+  for (const std::weak_ptr<Image>& entry : decoding_) {
+    if (const std::shared_ptr<Image> image = entry.lock(); image && image->job_)
+      unpacker_->await(*image->job_);
+  }
+  decoding_.clear();
 }
 
 size_t Textures::bytes(bool texts) const {

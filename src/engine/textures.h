@@ -22,6 +22,7 @@ namespace engine {
 
 class Files;
 class Unpacker;
+struct DecodeJob;
 
 class Image {
  public:
@@ -34,6 +35,7 @@ class Image {
   friend class Textures;
 
   std::function<std::unique_ptr<Texture>()> make_;  // the first time, it may take what was decoded ahead
+  std::shared_ptr<DecodeJob> job_;                  // until it is made
   std::unique_ptr<Texture> texture_;
   std::string key_;
   Size size_;
@@ -69,6 +71,12 @@ class Textures {
   // After the device was lost or its pixel scale changed.
   void invalidate();
 
+  // Whether a picture that something holds, and so may draw, is still being decoded. A frame that drew it
+  // now would wait for it.
+  bool decoding();
+  // Until none is: for a game on a virtual clock, whose steps take no time.
+  void awaitDecoding();
+
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
   // The bytes of the textures that are kept, of pictures or of texts.
@@ -87,6 +95,7 @@ class Textures {
   std::string fallback_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
   std::unique_ptr<Unpacker> unpacker_;
+  std::vector<std::weak_ptr<Image>> decoding_;
   uint64_t uses_ = 0;
   std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;

@@ -353,6 +353,18 @@ TEST_F(DecodingAhead, APictureIsLaidOutAtOnceAndDrawnAsIfDecodedThen) {
   EXPECT_EQ(colorAt({300, 600}), kBlue) << "made again after the device was lost";
 }
 
+// A frame that would show it while it is being decoded is not drawn, and the last frame stays: so it never
+// shows late, and no frame waits for it.
+TEST_F(DecodingAhead, APictureHoldsBackTheFrameThatShowsItButNeverAppearsLate) {
+  scene().add<ColorBox>({240, 400}, kDesignSize, kGreen);
+  stage.draw(Director::Wait::ForPictures);
+  scene().addSprite("whole.png", {240, 400});
+  int held = 0;
+  while (!stage.draw()) ASSERT_LT(++held, 100) << "held for ever";
+  EXPECT_EQ(renderer->pixelAt(flipped({100, 100})), kRed) << "after " << held << " frames held";
+  EXPECT_FALSE(stage.textures().decoding());
+}
+
 // Its header told its size, but its pixels are torn: it is found missing when it is first drawn.
 TEST_F(DecodingAhead, APictureTornAfterItsHeaderGivesWayToTheFallbackAtItsOwnSize) {
   support::Traced missing(Trace::Missing);

@@ -43,8 +43,9 @@ class Stage : public testing::Test {
     stage.release(flipped(to));
     stage.step();
   }
+  // Once the pictures in view are decoded.
   Color colorAt(Point at) {
-    stage.draw();
+    stage.draw(Director::Wait::ForPictures);
     return renderer->pixelAt(flipped(at));
   }
 
