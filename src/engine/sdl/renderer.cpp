@@ -35,23 +35,36 @@ constexpr double kQuarterSlack = 0.01;
 // Pictures up to this many pixels keep a copy of themselves with rows and columns swapped, for quarter turns.
 constexpr int kMostSwapped = 256 * 256;
 
+// The engine draws pictures itself, from their pixels as they were decoded or rasterised: so making one a
+// texture copies nothing, and SDL is given a texture of its own only if it is asked to draw one.
 struct SdlTexture : Texture {
-  SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
-      : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
+  SdlTexture(std::shared_ptr<SDL_Renderer> maker, Surface picture, bool is_opaque)
+      : owner(std::move(maker)),
+        surface(std::move(picture)),
+        size{surface->w, surface->h},
+        opaque(is_opaque),
+        words(static_cast<const uint32_t*>(surface->pixels)),
+        pitch(surface->pitch / 4) {}
   Size pixels() const override { return size; }
+
+  SDL_Texture* handle() const {
+    if (!sdl_texture) {
+      sdl_texture.reset(SDL_CreateTextureFromSurface(owner.get(), surface.get()));
+      if (sdl_texture) SDL_SetTextureScaleMode(sdl_texture.get(), SDL_ScaleModeLinear);
+    }
+    return sdl_texture.get();
+  }
 
   // A texture may outlive the device that made it, until what holds it hears that the device changed.
   std::shared_ptr<SDL_Renderer> owner;
-  Handle<SDL_Texture, SDL_DestroyTexture> handle;
+  Surface surface;
+  mutable Handle<SDL_Texture, SDL_DestroyTexture> sdl_texture;
   Size size;
   bool opaque;
   // The one ARGB word of all its pixels, if they are all alike or all transparent.
   std::optional<uint32_t> colour;
-  // Its pixels, where they can be read: on a picture in memory, for pictures that were uploaded.
-  const uint32_t* words = nullptr;
-  int pitch = 0;
+  const uint32_t* words;
+  int pitch;
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
@@ -247,26 +260,31 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<Texture> upload(std::unique_ptr<engine::Pixels> pixels) override {
     if (!pixels) return nullptr;
-    const auto& own = static_cast<const SdlPixels&>(*pixels);
-    return upload(own.surface, own.opaque, own.colour);
+    auto& own = static_cast<SdlPixels&>(*pixels);
+    return upload(std::move(own.surface), own.opaque, own.colour);
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
-    const Surface text = fonts_.render(lines, size, align, pixelScale());
-    return upload(text, text && isOpaque(*text), std::nullopt);
+    Surface text = fonts_.render(lines, size, align, pixelScale());
+    const bool opaque = text && isOpaque(*text);
+    return upload(std::move(text), opaque, std::nullopt);
   }
 
+  // Drawn by the engine as a frame is, on a picture of its own in place of the frame's.
   std::unique_ptr<Texture> capture(const std::function<void()>& draw) override {
-    SDL_Texture* target =
-        SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, output_.x, output_.y);
-    if (!target) return nullptr;
-    auto texture = std::make_unique<SdlTexture>(renderer_, target, Size{output_.x, output_.y}, true);
+    Surface picture = newSurface(output_.x, output_.y);
+    if (!picture) return nullptr;
+    SDL_RenderFlush(native());
+    std::swap(target_, picture);
     const std::optional<PixelBox> limit = std::exchange(limit_, std::nullopt);
-    drawTo(target);
+    const Rect clip = std::exchange(clip_, {});
+    this->clip(kWholeScreen);
     draw();
     limit_ = limit;
-    drawTo(nullptr);
-    return texture;
+    clip_ = {};
+    this->clip(clip);
+    std::swap(target_, picture);
+    return std::make_unique<SdlTexture>(renderer_, std::move(picture), true);
   }
 
   void clip(const Rect& rect) override {
@@ -311,7 +329,8 @@ class SdlRenderer final : public Renderer {
     const bool covers = own.opaque && placement.kind == Placement::Copy && paint.opacity >= 1;
     if (own.words && drawsItself()) return blitted(own, placement, paint, covers);
 
-    SDL_Texture* handle = own.handle.get();
+    SDL_Texture* handle = own.handle();
+    if (!handle) return;
     SDL_SetTextureColorMod(handle, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(handle, alphaOf(paint));
     SDL_SetTextureBlendMode(handle, paint.additive ? SDL_BLENDMODE_ADD
@@ -389,25 +408,10 @@ class SdlRenderer final : public Renderer {
  private:
   SDL_Renderer* native() const { return renderer_.get(); }
 
-  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque, std::optional<uint32_t> colour) {
+  std::unique_ptr<Texture> upload(Surface surface, bool opaque, std::optional<uint32_t> colour) {
     if (!surface) return nullptr;
-    // In memory, a texture that can be locked is a picture whose pixels stay where they are.
-    SDL_Texture* texture = SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             surface->w, surface->h);
-    if (!texture) return nullptr;
-    auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{surface->w, surface->h}, opaque);
+    auto own = std::make_unique<SdlTexture>(renderer_, std::move(surface), opaque);
     own->colour = colour;
-    void* words = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
-    for (int row = 0; row < surface->h; ++row) {
-      std::memcpy(static_cast<char*>(words) + static_cast<ptrdiff_t>(row) * pitch,
-                  static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
-                  static_cast<size_t>(surface->w) * 4);
-    }
-    SDL_UnlockTexture(texture);
-    own->words = static_cast<const uint32_t*>(words);
-    own->pitch = pitch / 4;
     return own;
   }
 
