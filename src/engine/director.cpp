@@ -1,5 +1,6 @@
 #include "engine/director.h"
 
+#include <chrono>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -132,7 +133,10 @@ bool Director::draw(Wait wait) {
   // The last frame stays on the screen for the few steps until they are, rather than one frame waiting for
   // them all; but never for long.
   constexpr int kMostHeld = 30;
-  if (wait == Wait::No && held_ < kMostHeld && textures_->decoding()) {
+  // A short wait is cheaper than a frame held: a countdown's new text is ready within it.
+  constexpr std::chrono::microseconds kWorthWaiting{1000};
+  if (wait == Wait::No && held_ < kMostHeld && textures_->decoding() &&
+      !textures_->awaitDecoding(kWorthWaiting)) {
     ++held_;
     return false;
   }
@@ -150,7 +154,11 @@ bool Director::draw(Wait wait) {
   });
 }
 
-void Director::drawWhole() { frame_->drawWhole(); }
+void Director::drawWhole() {
+  // The calls of a frame held back may name textures that have gone since.
+  if (held_ > 0) draw(Wait::ForPictures);
+  frame_->drawWhole();
+}
 
 void Director::rebuildTextures() {
   frame_->forget();

@@ -4,10 +4,12 @@
 //
 // A picture whose size its file tells is decoded on other threads from the moment it is asked for, and
 // made a texture when it is first drawn: so a new screen's pictures are decoded side by side while the
-// screen is being built, instead of one after another in the step that builds it.
+// screen is being built, instead of one after another in the step that builds it. Texts are typeset there
+// too, where the device can.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,6 +78,8 @@ class Textures {
   bool decoding();
   // Until none is: for a game on a virtual clock, whose steps take no time.
   void awaitDecoding();
+  // For those begun on the threads, for at most that long; whether none is left.
+  bool awaitDecoding(std::chrono::steady_clock::duration most);
 
   // How many textures have been made so far.
   int uploads() const { return uploads_; }

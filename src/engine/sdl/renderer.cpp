@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -237,6 +238,8 @@ class SdlRenderer final : public Renderer {
     drawTo(nullptr);
     if (!resized) return false;
     fonts_.closeAll();
+    const std::scoped_lock lock(typesetting_);
+    typesetting_fonts_.closeAll();
     return true;
   }
 
@@ -252,6 +255,20 @@ class SdlRenderer final : public Renderer {
     pixels->opaque = isOpaque(*converted);
     pixels->colour = oneColour(*converted);
     pixels->surface = std::move(converted);
+    return pixels;
+  }
+
+  bool typesets() const override { return true; }
+
+  // With fonts of its own, so that the frame's thread goes on measuring meanwhile.
+  std::unique_ptr<engine::Pixels> typeset(std::span<const std::string> lines, int size, Align align,
+                                          Point pixel_scale) const override {
+    const std::scoped_lock lock(typesetting_);
+    Surface text = typesetting_fonts_.render(lines, size, align, pixel_scale);
+    if (!text) return nullptr;
+    auto pixels = std::make_unique<SdlPixels>();
+    pixels->opaque = isOpaque(*text);
+    pixels->surface = std::move(text);
     return pixels;
   }
 
@@ -565,6 +582,8 @@ class SdlRenderer final : public Renderer {
   std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Fonts fonts_;
+  mutable std::mutex typesetting_;
+  mutable Fonts typesetting_fonts_;
   SDL_Point output_{};
   Transform to_pixels_;
   Rect clip_;
