@@ -35,15 +35,16 @@ constexpr double kSlowestOpening = 1.5;
 // An opening is the step that makes it and the dearest of the frames after it, until its replies are shown.
 constexpr int kFramesAfter = 12;
 
-double processCpuMilliseconds() {
+double cpuMilliseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Sample {
   double ms = 0;
-  double cpu_ms = 0;  // of the whole process
+  double cpu_ms = 0;     // of the whole process
+  double thread_ms = 0;  // of the frame's own thread, which a busy machine's other programs do not lengthen
   double copy_ms = 0;
   int uploads = 0;
   int files = 0;
@@ -54,12 +55,14 @@ Sample frame(const std::function<void()>& input) {
   static bench::WholeFrameCopy anchor;
   constexpr int kCopies = 4;
   Sample sample;
-  const double cpu = processCpuMilliseconds();
+  const double cpu = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double own = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
   if (input) input();
   const std::chrono::duration<double, std::milli> input_ms = std::chrono::steady_clock::now() - start;
   const drive::Cost cost = game().draw(1);
-  sample.cpu_ms = processCpuMilliseconds() - cpu;
+  sample.cpu_ms = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+  sample.thread_ms = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - own;
   sample.ms = input_ms.count() + cost.ms;
   sample.uploads = cost.uploads;
   sample.files = cost.files;
@@ -127,6 +130,10 @@ class Journey {
                     "×; a copy {:.3f} ms",
                     *worst, worst - ms.begin() + 1, ms.size(), dearest.uploads, dearest.files, p99,
                     median(ms) / copy, copy));
+    const std::vector<double> own = fieldOf(samples_, &Sample::thread_ms);
+    report.note(
+        fmt::format("by the frame thread's own CPU: the dearest {:.0f} ×, the 99th percentile {:.1f} ×",
+                    *std::ranges::max_element(own) / copy, percentile(own, 0.99) / copy));
   }
 
  private:
