@@ -109,6 +109,7 @@ struct SdlPixels : engine::Pixels {
   Surface surface;
   bool opaque = false;
   std::optional<uint32_t> colour;
+  std::unique_ptr<Runs> runs;
 };
 
 // Of a surface of ARGB words, one after another.
@@ -255,7 +256,16 @@ class SdlRenderer final : public Renderer {
     pixels->opaque = isOpaque(*converted);
     pixels->colour = oneColour(*converted);
     pixels->surface = std::move(converted);
+    findRuns(*pixels);
     return pixels;
+  }
+
+  // Here, on the thread that made them, rather than in the frame that first draws them with what lies under.
+  static void findRuns(SdlPixels& pixels) {
+    const SDL_Surface& surface = *pixels.surface;
+    if (pixels.opaque) return;
+    pixels.runs = std::make_unique<Runs>(static_cast<const uint32_t*>(surface.pixels), surface.pitch / 4,
+                                         surface.w, surface.h);
   }
 
   bool typesets() const override { return true; }
@@ -269,6 +279,7 @@ class SdlRenderer final : public Renderer {
     auto pixels = std::make_unique<SdlPixels>();
     pixels->opaque = isOpaque(*text);
     pixels->surface = std::move(text);
+    findRuns(*pixels);
     return pixels;
   }
 
@@ -278,7 +289,9 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<Texture> upload(std::unique_ptr<engine::Pixels> pixels) override {
     if (!pixels) return nullptr;
     auto& own = static_cast<SdlPixels&>(*pixels);
-    return upload(std::move(own.surface), own.opaque, own.colour);
+    auto texture = upload(std::move(own.surface), own.opaque, own.colour);
+    if (texture) static_cast<SdlTexture&>(*texture).runs = std::move(own.runs);
+    return texture;
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
