@@ -91,6 +91,12 @@ class Device {
   virtual void leaveThread() const {}
   // White text at the window's pixel scale. Nothing if there is nothing to see.
   virtual std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) = 0;
+  // The same at that pixel scale, not yet a texture, from any thread as `unpack` is; where `typesets`.
+  virtual bool typesets() const { return false; }
+  virtual std::unique_ptr<Pixels> typeset(std::span<const std::string> /*lines*/, int /*size*/,
+                                          Align /*align*/, Point /*pixel_scale*/) const {
+    return nullptr;
+  }
   // Whatever `draw` draws, as a texture of the whole screen.
   virtual std::unique_ptr<Texture> capture(const std::function<void()>& draw) = 0;
   // The size of one line of text, whatever the pixel scale.

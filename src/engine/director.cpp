@@ -1,5 +1,6 @@
 #include "engine/director.h"
 
+#include <chrono>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -101,9 +102,11 @@ void Director::step() {
   // A scene that has asked to be replaced takes no further message that its successor may need.
   if (scene_) scene_->step(!changingScene());
   overlay_->step();
-  if (changeover_) changeover_->step();
+  // A new scene whose pictures are still being decoded is not shown yet: its transition waits, not a frame.
+  const bool decoding = textures_->decoding();
+  if (changeover_ && !decoding) changeover_->step();
   if (next_) beginNextScene();
-  const bool scene_gone = changeover_ && changeover_->finished();
+  const bool scene_gone = changeover_ && changeover_->finished() && !textures_->decoding();
   if (scene_gone) {
     changeover_.reset();
     scene_->onShown();
@@ -126,7 +129,18 @@ void Director::beginNextScene() {
   scene_->onEnter();
 }
 
-bool Director::draw() {
+bool Director::draw(Wait wait) {
+  // The last frame stays on the screen for the few steps until they are, rather than one frame waiting for
+  // them all; but never for long.
+  constexpr int kMostHeld = 30;
+  // A short wait is cheaper than a frame held: a countdown's new text is ready within it.
+  constexpr std::chrono::microseconds kWorthWaiting{1000};
+  if (wait == Wait::No && held_ < kMostHeld && textures_->decoding() &&
+      !textures_->awaitDecoding(kWorthWaiting)) {
+    ++held_;
+    return false;
+  }
+  held_ = 0;
   Frame& frame = *frame_;
   return frame.draw([&] {
     if (changeover_) {
@@ -140,7 +154,11 @@ bool Director::draw() {
   });
 }
 
-void Director::drawWhole() { frame_->drawWhole(); }
+void Director::drawWhole() {
+  // The calls of a frame held back may name textures that have gone since.
+  if (held_ > 0) draw(Wait::ForPictures);
+  frame_->drawWhole();
+}
 
 void Director::rebuildTextures() {
   frame_->forget();

@@ -76,8 +76,10 @@ class Director {
   void setFocus(InputBox* box);
 
   void step();
-  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn.
-  bool draw();
+  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Unless told to
+  // wait, a frame that would show a picture still being decoded is not drawn yet: the last one stays.
+  enum class Wait { No, ForPictures };
+  bool draw(Wait wait = Wait::No);
   // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
   void drawWhole();
   // After the device was lost or its pixel scale changed.
@@ -100,6 +102,7 @@ class Director {
   Transition next_transition_ = Transition::None;
   Ref<Node> focus_;
   uint64_t steps_ = 0;
+  int held_ = 0;  // frames not drawn in a row, for pictures being decoded
   bool ended_ = false;
 };
 

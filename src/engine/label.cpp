@@ -101,6 +101,8 @@ void Label::layOut() {
   squeeze_ = fit > 0 && extent.width > fit ? fit / extent.width : 1;
   setSize({style_.width > 0 ? static_cast<float>(style_.width) : extent.width * squeeze_,
            style_.height > 0 ? static_cast<float>(style_.height) : extent.height});
+  // Asked for now, so that it is typeset on other threads while the step goes on, not in the frame.
+  image_ = director().textures().text(lines_, style_.size, style_.align);
 }
 
 Rect Label::textBox() const {

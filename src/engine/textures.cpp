@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,15 +17,18 @@
 
 namespace engine {
 
-// Threads that decode pictures ahead of their first drawing.
+// Threads that decode pictures, and typeset texts, ahead of their first drawing.
+struct DecodeJob {
+  std::function<std::unique_ptr<Pixels>()> work;
+  std::unique_ptr<Pixels> pixels;
+  bool started = false;
+  // Read without the lock, to tell whether a picture is ready.
+  std::atomic<bool> finished = false;
+};
+
 class Unpacker {
  public:
-  struct Job {
-    std::string bytes;
-    std::unique_ptr<Pixels> pixels;
-    bool started = false;
-    bool finished = false;
-  };
+  using Job = DecodeJob;
 
   explicit Unpacker(const Device& device) : device_(device) {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2U, 4U) - 1;
@@ -37,8 +42,9 @@ class Unpacker {
     wake_.notify_all();
   }
 
-  std::shared_ptr<Job> submit(std::string bytes) {
-    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes)});
+  std::shared_ptr<Job> submit(std::function<std::unique_ptr<Pixels>()> work) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
     {
       const std::scoped_lock lock(mutex_);
       waiting_.push_back(job);
@@ -47,16 +53,37 @@ class Unpacker {
     return job;
   }
 
+  // Waits for the job to be done, by a thread or here; what it made stays in it.
+  void await(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (job.finished) return;
+    if (!std::exchange(job.started, true)) {
+      lock.unlock();
+      std::unique_ptr<Pixels> pixels = job.work();
+      lock.lock();
+      job.pixels = std::move(pixels);
+      job.finished = true;
+      return;
+    }
+    done_.wait(lock, [&] { return job.finished.load(); });
+  }
+
+  // Waits for a job that a thread has begun, until the deadline; false if it is not done by then.
+  bool awaitUntil(Job& job, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return job.started && done_.wait_until(lock, deadline, [&] { return job.finished.load(); });
+  }
+
   // Waits for the job, or does it here if no thread has begun it.
   std::unique_ptr<Pixels> take(Job& job) {
     std::unique_lock lock(mutex_);
     if (!std::exchange(job.started, true)) {
       lock.unlock();
-      job.pixels = device_.unpack(job.bytes);
+      job.pixels = job.work();
     } else {
-      done_.wait(lock, [&] { return job.finished; });
+      done_.wait(lock, [&] { return job.finished.load(); });
     }
-    job.bytes = {};
+    job.work = {};
     return std::move(job.pixels);
   }
 
@@ -76,7 +103,7 @@ class Unpacker {
         waiting_.pop_front();
         if (std::exchange(job->started, true)) continue;
       }
-      std::unique_ptr<Pixels> pixels = device_.unpack(job->bytes);
+      std::unique_ptr<Pixels> pixels = job->work();
       {
         const std::scoped_lock lock(mutex_);
         job->pixels = std::move(pixels);
@@ -120,6 +147,7 @@ const Texture* Image::texture() {
   if (!made_) {
     made_ = true;
     texture_ = make_();
+    job_.reset();
     if (texture_) size_ = texture_->pixels();
   }
   return texture_.get();
@@ -160,7 +188,8 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
     const auto paths = files_.find(name);
     std::optional<std::string> bytes = paths.size() == 1 ? files_.read(paths.front()) : std::nullopt;
     if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
-      auto job = unpacker_->submit(std::move(*bytes));
+      auto job =
+          unpacker_->submit([&device = device_, all = std::move(*bytes)] { return device.unpack(all); });
       auto image = cached(name, false, [this, name, job]() mutable -> std::unique_ptr<Texture> {
         if (job) {
           auto texture = device_.upload(unpacker_->take(*std::exchange(job, nullptr)));
@@ -172,6 +201,8 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
         return name == fallback_ ? nullptr : decodeNow(fallback_);
       });
       image->size_ = *size;
+      image->job_ = job;
+      decoding_.emplace_back(image);
       return image;
     }
   }
@@ -187,7 +218,24 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
 std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, Align align) {
   // No picture's name begins with a slash.
   const std::string key = fmt::format("/{}/{}/{}", size, static_cast<int>(align), fmt::join(lines, "\n"));
-  return cached(key, true, [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
+  if (images_.contains(key) || !device_.typesets()) {
+    return cached(key, true,
+                  [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
+  }
+  // Typeset on the threads, at the pixel scale of now; after a change of scale it is made again here.
+  const Point scale = device_.pixelScale();
+  auto job = unpacker_->submit(
+      [&device = device_, lines, size, align, scale] { return device.typeset(lines, size, align, scale); });
+  auto image = cached(key, true, [=, this, all = std::move(lines)]() mutable -> std::unique_ptr<Texture> {
+    if (job && scale == device_.pixelScale()) {
+      if (auto texture = device_.upload(unpacker_->take(*std::exchange(job, nullptr)))) return texture;
+    }
+    job = nullptr;
+    return device_.rasterise(all, size, align);
+  });
+  image->job_ = job;
+  decoding_.emplace_back(image);
+  return image;
 }
 
 void Textures::letGo(std::shared_ptr<Image>& image) {
@@ -213,6 +261,32 @@ std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
   }
   image->last_use_ = ++uses_;
   return image;
+}
+
+bool Textures::decoding() {
+  // A picture that nothing but the cache holds any more is not waited for: it will not be drawn.
+  std::erase_if(decoding_, [&](const std::weak_ptr<Image>& entry) {
+    const std::shared_ptr<Image> image = entry.lock();
+    return !image || image.use_count() <= 2 || image->made_ || !image->job_ || image->job_->finished;
+  });
+  return !decoding_.empty();
+}
+
+bool Textures::awaitDecoding(std::chrono::steady_clock::duration most) {
+  const auto deadline = std::chrono::steady_clock::now() + most;
+  for (const std::weak_ptr<Image>& entry : decoding_) {
+    const std::shared_ptr<Image> image = entry.lock();
+    if (image && image->job_ && !unpacker_->awaitUntil(*image->job_, deadline)) return false;
+  }
+  return !decoding();
+}
+
+void Textures::awaitDecoding() {
+  for (const std::weak_ptr<Image>& entry : decoding_) {
+    if (const std::shared_ptr<Image> image = entry.lock(); image && image->job_)
+      unpacker_->await(*image->job_);
+  }
+  decoding_.clear();
 }
 
 size_t Textures::bytes(bool texts) const {

@@ -4,10 +4,12 @@
 //
 // A picture whose size its file tells is decoded on other threads from the moment it is asked for, and
 // made a texture when it is first drawn: so a new screen's pictures are decoded side by side while the
-// screen is being built, instead of one after another in the step that builds it.
+// screen is being built, instead of one after another in the step that builds it. Texts are typeset there
+// too, where the device can.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +24,7 @@ namespace engine {
 
 class Files;
 class Unpacker;
+struct DecodeJob;
 
 class Image {
  public:
@@ -34,6 +37,7 @@ class Image {
   friend class Textures;
 
   std::function<std::unique_ptr<Texture>()> make_;  // the first time, it may take what was decoded ahead
+  std::shared_ptr<DecodeJob> job_;                  // until it is made
   std::unique_ptr<Texture> texture_;
   std::string key_;
   Size size_;
@@ -69,6 +73,14 @@ class Textures {
   // After the device was lost or its pixel scale changed.
   void invalidate();
 
+  // Whether a picture that something holds, and so may draw, is still being decoded. A frame that drew it
+  // now would wait for it.
+  bool decoding();
+  // Until none is: for a game on a virtual clock, whose steps take no time.
+  void awaitDecoding();
+  // For those begun on the threads, for at most that long; whether none is left.
+  bool awaitDecoding(std::chrono::steady_clock::duration most);
+
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
   // The bytes of the textures that are kept, of pictures or of texts.
@@ -87,6 +99,7 @@ class Textures {
   std::string fallback_;
   std::unordered_map<std::string, std::shared_ptr<Image>> images_;
   std::unique_ptr<Unpacker> unpacker_;
+  std::vector<std::weak_ptr<Image>> decoding_;
   uint64_t uses_ = 0;
   std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;

@@ -99,13 +99,13 @@ TEST_F(Drawing, TextWrapsNeverInsideANumber) {
 TEST_F(Drawing, AFrameInWhichNothingChangedMakesAndOpensNothing) {
   scene().addSprite("flag.ppm", {200, 200});
   Label& label = scene().addLabel("天下", {}, {200, 300});
-  stage.draw();
+  draw();
   const int uploads = stage.textures().uploads();
   const int opened = files.opened();
   label.setText("天下");
   label.setColor(kRed);
   steps(1);
-  stage.draw();
+  draw();
   EXPECT_EQ(stage.textures().uploads(), uploads);
   EXPECT_EQ(files.opened(), opened);
 
@@ -120,15 +120,15 @@ TEST_F(Drawing, AMoveThatRoundsToTheSamePixelsDrawsNothing) {
   Sprite& stretched = scene().addSprite("flag.ppm", {200, 400});
   stretched.setScale({1.7F, 0.6F});
   auto& box = scene().add<ColorBox>({100, 600}, Size{30, 20}, kBlue, 0.5F);
-  stage.draw();
+  draw();
   for (Node* node : std::initializer_list<Node*>{&flag, &stretched, &box}) {
     const Point was = node->position();
     node->setPosition(was + Point{0.01F, -0.01F});
     steps(1);
-    EXPECT_FALSE(stage.draw());
+    EXPECT_FALSE(draw());
     node->setPosition(was + Point{3, 2});
     steps(1);
-    EXPECT_TRUE(stage.draw());
+    EXPECT_TRUE(draw());
     const sdl::Shot changed = renderer->shoot();
     stage.drawWhole();
     EXPECT_TRUE(renderer->shoot() == changed);
@@ -188,23 +188,23 @@ TEST_F(Drawing, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
          scene().add<ColorBox>({10, 10}, Size{7, 7}, kRed);
        }},
   };
-  stage.draw();
+  draw();
   for (const auto& [name, change] : changes) {
     change();
     steps(1);
-    stage.draw();
+    draw();
     const sdl::Shot changed = renderer->shoot();
     stage.drawWhole();
     EXPECT_TRUE(renderer->shoot() == changed) << "after " << name;
   }
-  EXPECT_FALSE(stage.draw()) << "with nothing changed";
+  EXPECT_FALSE(draw()) << "with nothing changed";
 
   // What changes under a solid picture is not drawn at all, until the picture goes.
   auto& under = scene().add<ColorBox>({300, 650, 8}, Size{20, 10}, kRed);
   Sprite& cover = scene().addSprite("flag.ppm", {300, 650, 9});
-  stage.draw();
+  draw();
   under.setColor(kBlue);
-  EXPECT_FALSE(stage.draw());
+  EXPECT_FALSE(draw());
   cover.remove();
   EXPECT_EQ(colorAt({300, 650}), kBlue);
 }
@@ -226,7 +226,7 @@ TEST_F(Drawing, WhatStaysStillUnderAChangeIsKeptAndDrawnAgainWhereItChanges) {
       top.setPosition({250.0F + static_cast<float>(frame % 7), 410});
       if (pulse) pulsing.setOpacity(0.3F + 0.05F * static_cast<float>(frame % 5));
       steps(1);
-      stage.draw();
+      draw();
       const sdl::Shot changed = renderer->shoot();
       stage.drawWhole();
       ASSERT_TRUE(renderer->shoot() == changed) << after << ", frame " << each;
@@ -276,11 +276,11 @@ TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
 TEST_F(Drawing, ALabelGivesBackItsOldTextAtOnceUnlessAnotherHoldsIt) {
   Label& clock = scene().addLabel("甲", {}, {200, 300});
   scene().addLabel("甲", {}, {200, 400});
-  stage.draw();
+  draw();
   const int uploads = stage.textures().uploads();
   const auto uploadsAfter = [&](Label& label, std::string_view text) {
     label.setText(text);
-    stage.draw();
+    draw();
     return stage.textures().uploads() - uploads;
   };
   EXPECT_EQ(uploadsAfter(clock, "乙"), 1);
@@ -311,7 +311,7 @@ TEST_F(Drawing, TextsThatNothingHoldsKeepToABudgetOfTheirOwn) {
 
 TEST_F(Drawing, APictureIsKeptWhileOneOfTheLastTwoScenesAskedForIt) {
   scene().addSprite("flag.ppm", {200, 200});
-  stage.draw();
+  draw();
   const int uploads = stage.textures().uploads();
   const auto change = [&](bool with_flag) {
     stage.replaceScene([with_flag] {
@@ -320,7 +320,7 @@ TEST_F(Drawing, APictureIsKeptWhileOneOfTheLastTwoScenesAskedForIt) {
       return next;
     });
     stage.step();
-    stage.draw();
+    draw();
     return stage.textures().uploads() - uploads;
   };
   EXPECT_EQ(change(false), 0);
@@ -349,7 +349,7 @@ class DecodingAhead : public Stage {
     writePicture("flag.ppm", 20, 20, {kRed, kGreen, kBlue});
     scene().add<ColorBox>({100, 100}, Size{100, 100}, kRed);
     scene().add<ColorBox>({300, 600}, Size{100, 100}, kBlue);
-    stage.draw();
+    draw();
     EXPECT_TRUE(renderer->savePng(folder / "whole.png"));
     stage.replaceScene([] { return std::make_unique<Scene>(); });
     stage.step();
@@ -369,6 +369,18 @@ TEST_F(DecodingAhead, APictureIsLaidOutAtOnceAndDrawnAsIfDecodedThen) {
 
   stage.rebuildTextures();
   EXPECT_EQ(colorAt({300, 600}), kBlue) << "made again after the device was lost";
+}
+
+// A frame that would show it while it is being decoded is not drawn, and the last frame stays: so it never
+// shows late, and no frame waits for it.
+TEST_F(DecodingAhead, APictureHoldsBackTheFrameThatShowsItButNeverAppearsLate) {
+  scene().add<ColorBox>({240, 400}, kDesignSize, kGreen);
+  stage.draw(Director::Wait::ForPictures);
+  scene().addSprite("whole.png", {240, 400});
+  int held = 0;
+  while (!stage.draw()) ASSERT_LT(++held, 100) << "held for ever";
+  EXPECT_EQ(renderer->pixelAt(flipped({100, 100})), kRed) << "after " << held << " frames held";
+  EXPECT_FALSE(stage.textures().decoding());
 }
 
 // Its header told its size, but its pixels are torn: it is found missing when it is first drawn.
@@ -398,7 +410,7 @@ TEST_F(Drawing, ACaptureIsThePixelsThatTheSceneShowed) {
   scene().addLabel("天下", {.color = kGreen}, {300, 600});
   scene().add<Particles>({400, 100}, ParticleOptions{.picture = "dot.ppm"});
   steps(10);
-  stage.draw();
+  draw();
   const sdl::Shot shown = renderer->shoot();
 
   const std::unique_ptr<Texture> picture = renderer->capture([&] { drawScene(*renderer, scene()); });

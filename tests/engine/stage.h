@@ -43,8 +43,10 @@ class Stage : public testing::Test {
     stage.release(flipped(to));
     stage.step();
   }
+  // A frame once the pictures in view are decoded, as the tests look at what it shows.
+  bool draw() { return stage.draw(Director::Wait::ForPictures); }
   Color colorAt(Point at) {
-    stage.draw();
+    draw();
     return renderer->pixelAt(flipped(at));
   }
 

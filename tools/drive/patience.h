@@ -19,6 +19,9 @@ class Patience {
   // After each step, while a page is on its way; likewise.
   void awaitPages();
 
+  // Counts real time that went into waiting elsewhere.
+  void spend(std::chrono::steady_clock::duration waited) { spent_ += waited; }
+
   // All the real time that has gone into waiting.
   std::chrono::steady_clock::duration spent() const { return spent_; }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/sdl/renderer.h"
@@ -11,6 +13,13 @@ namespace {
 
 constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
+// The font library is shared by every thread: faces are opened and closed one at a time, and each is then
+// used by one thread alone.
+std::mutex& facesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 // At 72 dots to the inch, one point of the font is one pixel.
 unsigned dotsPerInch(float pixel_scale) { return std::max(1L, std::lround(72 * pixel_scale)); }
 
@@ -19,7 +28,12 @@ unsigned dotsPerInch(float pixel_scale) { return std::max(1L, std::lround(72 * p
 Fonts::Fonts() {
   const char* chosen = std::getenv("KINGDOMS_FONT");
   file_ = chosen ? chosen : kInstalledFont;
-  if (TTF_Init() == 0 && font(20, {1, 1})) return;
+  {
+    const std::scoped_lock lock(facesLock());
+    if (TTF_Init() != 0) throw StartError(std::string("Cannot start the font library: ") + TTF_GetError());
+  }
+  if (font(20, {1, 1})) return;
+  const std::scoped_lock lock(facesLock());
   TTF_Quit();
   throw StartError("Cannot open the font " + file_ +
                    ": install fonts-wqy-microhei, or set KINGDOMS_FONT to a Chinese font file.");
@@ -27,7 +41,13 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   closeAll();
+  const std::scoped_lock lock(facesLock());
   TTF_Quit();
+}
+
+void Fonts::closeAll() {
+  const std::scoped_lock lock(facesLock());
+  open_.clear();
 }
 
 TTF_Font* Fonts::font(int size, Point pixel_scale) {
@@ -35,6 +55,7 @@ TTF_Font* Fonts::font(int size, Point pixel_scale) {
   const unsigned down = dotsPerInch(pixel_scale.y);
   auto& font = open_[{size, across, down}];
   if (!font) {
+    const std::scoped_lock lock(facesLock());
     font.reset(TTF_OpenFontDPI(file_.c_str(), size, across, down));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
   }

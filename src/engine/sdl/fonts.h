@@ -1,4 +1,4 @@
-// The one outline font, at every size that has been asked for.
+// The one outline font, at every size that has been asked for. One thread at a time may use each.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -25,7 +25,7 @@ class Fonts {
   Size measure(std::string_view line, int size);
   // White on nothing; null if the text is empty.
   Surface render(std::span<const std::string> lines, int size, Align align, Point pixel_scale);
-  void closeAll() { open_.clear(); }
+  void closeAll();
 
  private:
   TTF_Font* font(int size, Point pixel_scale);

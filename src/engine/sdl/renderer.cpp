@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -37,21 +38,27 @@ constexpr double kQuarterSlack = 0.01;
 // Pictures up to this many pixels keep a copy of themselves with rows and columns swapped, for quarter turns.
 constexpr int kMostSwapped = 256 * 256;
 
+// The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
+// texture copies nothing, and SDL never holds a texture of it.
 struct SdlTexture : Texture {
-  SdlTexture(std::shared_ptr<SDL_Renderer> maker, SDL_Texture* texture, Size extent, bool is_opaque)
-      : owner(std::move(maker)), handle(texture), size(extent), opaque(is_opaque) {}
+  SdlTexture(std::shared_ptr<SDL_Renderer> maker, Surface picture, bool is_opaque)
+      : owner(std::move(maker)),
+        surface(std::move(picture)),
+        size{surface->w, surface->h},
+        opaque(is_opaque),
+        words(static_cast<const uint32_t*>(surface->pixels)),
+        pitch(surface->pitch / 4) {}
   Size pixels() const override { return size; }
 
   // A texture may outlive the device that made it, until what holds it hears that the device changed.
   std::shared_ptr<SDL_Renderer> owner;
-  Handle<SDL_Texture, SDL_DestroyTexture> handle;
+  Surface surface;
   Size size;
   bool opaque;
   // The one ARGB word of all its pixels, if they are all alike or all transparent.
   std::optional<uint32_t> colour;
-  // Its pixels, which stay where they are: SDL keeps a texture that can be locked in memory.
-  const uint32_t* words = nullptr;
-  int pitch = 0;
+  const uint32_t* words;
+  int pitch;
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
@@ -95,6 +102,7 @@ struct SdlPixels : engine::Pixels {
   Surface surface;
   bool opaque = false;
   std::optional<uint32_t> colour;
+  std::unique_ptr<Runs> runs;
 };
 
 // Of a surface of ARGB words, one after another.
@@ -215,6 +223,8 @@ class SdlRenderer final : public Renderer {
     drawOn(surfacePixels());
     if (!resized) return false;
     fonts_.closeAll();
+    const std::scoped_lock lock(typesetting_);
+    typesetting_fonts_.closeAll();
     return true;
   }
 
@@ -230,6 +240,30 @@ class SdlRenderer final : public Renderer {
     pixels->opaque = isOpaque(*converted);
     pixels->colour = oneColour(*converted);
     pixels->surface = std::move(converted);
+    findRuns(*pixels);
+    return pixels;
+  }
+
+  // Here, on the thread that made them, rather than in the frame that first draws them with what lies under.
+  static void findRuns(SdlPixels& pixels) {
+    const SDL_Surface& surface = *pixels.surface;
+    if (pixels.opaque) return;
+    pixels.runs = std::make_unique<Runs>(static_cast<const uint32_t*>(surface.pixels), surface.pitch / 4,
+                                         surface.w, surface.h);
+  }
+
+  bool typesets() const override { return true; }
+
+  // With fonts of its own, so that the frame's thread goes on measuring meanwhile.
+  std::unique_ptr<engine::Pixels> typeset(std::span<const std::string> lines, int size, Align align,
+                                          Point pixel_scale) const override {
+    const std::scoped_lock lock(typesetting_);
+    Surface text = typesetting_fonts_.render(lines, size, align, pixel_scale);
+    if (!text) return nullptr;
+    auto pixels = std::make_unique<SdlPixels>();
+    pixels->opaque = isOpaque(*text);
+    pixels->surface = std::move(text);
+    findRuns(*pixels);
     return pixels;
   }
 
@@ -238,13 +272,16 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<Texture> upload(std::unique_ptr<engine::Pixels> pixels) override {
     if (!pixels) return nullptr;
-    const auto& own = static_cast<const SdlPixels&>(*pixels);
-    return upload(own.surface, own.opaque, own.colour);
+    auto& own = static_cast<SdlPixels&>(*pixels);
+    auto texture = upload(std::move(own.surface), own.opaque, own.colour);
+    if (texture) static_cast<SdlTexture&>(*texture).runs = std::move(own.runs);
+    return texture;
   }
 
   std::unique_ptr<Texture> rasterise(std::span<const std::string> lines, int size, Align align) override {
-    const Surface text = fonts_.render(lines, size, align, pixelScale());
-    return upload(text, text && isOpaque(*text), std::nullopt);
+    Surface text = fonts_.render(lines, size, align, pixelScale());
+    const bool opaque = text && isOpaque(*text);
+    return upload(std::move(text), opaque, std::nullopt);
   }
 
   // Drawn by the same code as the picture, on a texture of the picture's size that starts opaque black.
@@ -358,37 +395,20 @@ class SdlRenderer final : public Renderer {
  private:
   SDL_Renderer* native() const { return renderer_.get(); }
 
-  std::unique_ptr<Texture> upload(const Surface& surface, bool opaque, std::optional<uint32_t> colour) {
+  std::unique_ptr<Texture> upload(Surface surface, bool opaque, std::optional<uint32_t> colour) {
     if (!surface) return nullptr;
-    auto own = blankTexture(surface->w, surface->h, std::nullopt);
-    if (!own) return nullptr;
-    own->opaque = opaque;
+    auto own = std::make_unique<SdlTexture>(renderer_, std::move(surface), opaque);
     own->colour = colour;
-    for (int row = 0; row < surface->h; ++row) {
-      std::memcpy(const_cast<uint32_t*>(own->words) + static_cast<ptrdiff_t>(row) * own->pitch,
-                  static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch,
-                  static_cast<size_t>(surface->w) * 4);
-    }
     return own;
   }
 
-  // In memory, a texture that can be locked is a picture whose pixels stay where they are, to be drawn from
-  // and on by the engine itself. With `fill`, each of its pixels is that.
-  std::unique_ptr<SdlTexture> blankTexture(int width, int height, std::optional<uint32_t> fill) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(native(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture) return nullptr;
-    auto own = std::make_unique<SdlTexture>(renderer_, texture, Size{width, height}, true);
-    void* words = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) return nullptr;
-    SDL_UnlockTexture(texture);
-    own->words = static_cast<const uint32_t*>(words);
-    own->pitch = pitch / 4;
-    if (fill) {
-      for (int row = 0; row < height; ++row)
-        std::fill_n(static_cast<uint32_t*>(words) + static_cast<ptrdiff_t>(row) * own->pitch, width, *fill);
-    }
+  // A picture of its own in memory, drawn from and on by the engine itself, each of its pixels `fill`.
+  std::unique_ptr<SdlTexture> blankTexture(int width, int height, uint32_t fill) {
+    Surface surface = newSurface(width, height);
+    if (!surface) return nullptr;
+    auto own = std::make_unique<SdlTexture>(renderer_, std::move(surface), true);
+    for (int row = 0; row < height; ++row)
+      std::fill_n(const_cast<uint32_t*>(own->words) + static_cast<ptrdiff_t>(row) * own->pitch, width, fill);
     return own;
   }
 
@@ -542,6 +562,8 @@ class SdlRenderer final : public Renderer {
   std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
   Fonts fonts_;
+  mutable std::mutex typesetting_;
+  mutable Fonts typesetting_fonts_;
   SDL_Point output_{};
   Transform to_pixels_;
   Rect clip_;
