@@ -1,5 +1,10 @@
 // The labels whose colours the game's rules give, as the screens draw them. Where a colour reads poorly on
 // its ground it gets an edge, never another colour.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/protocol/replies/social.h"
 #include "core/state/army.h"
 #include "core/state/events.h"
