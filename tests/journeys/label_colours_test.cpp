@@ -1,5 +1,10 @@
 // The labels whose colours the game's rules give, as the screens draw them. Where a colour reads poorly on
 // its ground it gets an edge, never another colour.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/protocol/replies/social.h"
 #include "core/state/army.h"
 #include "core/state/events.h"
@@ -38,6 +43,7 @@ class LabelColours : public Journey, public testing::WithParamInterface<Label> {
  public:
   void tapAt(Point at) { tap(at); }
   void dragAt(Point from, Point to) { drag(from, to); }
+  void tapOn(std::string_view what) { tap(what); }
   void pushLine(const core::Gb& name, const core::Gb& text) {
     server().pushBody(practice::with<reply::ChatLine, state::talkinfo2name, state::talkinfo2>(
                           core::Name(name), core::GbField<65>(text))
@@ -109,6 +115,22 @@ const Label kLabels[] = {
                                                       : "战斗中");
      },
      kRed},
+    {"PostToBuy",
+     [](Journey& journey) {
+       auto& colours = static_cast<LabelColours&>(journey);
+       for (const Point at : {Point{425, 254}, Point{372, 220}}) colours.tapAt(at);
+       colours.tapOn("太常掾");
+       colours.tapAt({370, 660});
+     },
+     text("太常掾"), kRed},
+    {"PostToBuyQuestion",
+     [](Journey& journey) {
+       auto& colours = static_cast<LabelColours&>(journey);
+       for (const Point at : {Point{425, 254}, Point{372, 220}}) colours.tapAt(at);
+       colours.tapOn("太常掾");
+       colours.tapAt({370, 660});
+     },
+     text("是否购买官职"), kBlack},
     {"SkillBooksNeeded", taps({{165, 271}}), text("升级所需"), kRed},
     {"SkillBooksOwned", taps({{165, 271}}), text("现有"), kBlack},
 };
@@ -130,15 +152,15 @@ TEST_P(LabelColours, AreTheRulesColours) {
   start();
   GetParam().way(*this);
   const drive::Sight sight = game().peek();
+  // The topmost: a list may show the same words under a dialog.
   const std::string part = GetParam().part();
-  int seen = 0;
-  for (const drive::Seen& face : faces(sight)) {
-    if (face.what.find(part) == std::string::npos) continue;
-    ++seen;
-    ASSERT_TRUE(face.colour) << face.what;
-    EXPECT_EQ(*face.colour, GetParam().colour) << face.what;
-  }
-  EXPECT_GT(seen, 0) << sight;
+  const std::vector<drive::Seen> shown = faces(sight);
+  const auto face = std::find_if(shown.rbegin(), shown.rend(), [&](const drive::Seen& text) {
+    return text.what.find(part) != std::string::npos;
+  });
+  ASSERT_NE(face, shown.rend()) << sight;
+  ASSERT_TRUE(face->colour) << face->what;
+  EXPECT_EQ(*face->colour, GetParam().colour) << face->what;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LabelColours, testing::ValuesIn(kLabels),

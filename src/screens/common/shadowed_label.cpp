@@ -1,5 +1,7 @@
 #include "screens/common/shadowed_label.h"
 
+#include <cmath>
+
 namespace screens {
 
 ShadowedLabel::ShadowedLabel(std::string_view text, const TextStyle& style, const Shadow& shadow) {
