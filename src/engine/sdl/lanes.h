@@ -17,6 +17,7 @@ namespace engine::sdl {
 struct Sse2Lanes {
   using V = __m128i;
   static constexpr int kPixels = 4;
+  static constexpr int kSpread = 4;  // pixels that `spreadPixels` and `weighPixels` take
 
   [[gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -124,13 +125,13 @@ struct Sse2Lanes {
   // Four pixels' sixteen lanes, of the upper row or of two rows weighted as one, `wy` of 256 to the lower,
   // as `twoWay` weighs them: a lane of the upper times 256, and the difference times `wy`, which add up to
   // what fits in 16 bits, and so are taken in them.
-  [[gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+  [[gnu::always_inline]] static void spreadPixels(const uint32_t* upper, uint16_t* to) {
     const V top = load(upper);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low(top));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), high(top));
   }
-  [[gnu::always_inline]] static void weighFour(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
-                                               uint16_t* to) {
+  [[gnu::always_inline]] static void weighPixels(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
+                                                 uint16_t* to) {
     const V top = load(upper);
     const V bottom = load(lower);
     const V below = splat16(wy);
@@ -165,6 +166,7 @@ struct Sse2Lanes {
 struct Avx2Lanes {
   using V = __m256i;
   static constexpr int kPixels = 8;
+  static constexpr int kSpread = 4;
 
   [[gnu::target("avx2"), gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -280,16 +282,16 @@ struct Avx2Lanes {
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
   }
 
-  // As `Sse2Lanes::spreadFour` and `weighFour`, in one vector: the upper and the difference times `wy` over
-  // 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy` over
-  // 32768, rounded, is the same.
-  [[gnu::target("avx2"), gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+  // As `Sse2Lanes::spreadPixels` and `weighPixels`, in one vector: the upper and the difference times `wy`
+  // over 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy`
+  // over 32768, rounded, is the same.
+  [[gnu::target("avx2"), gnu::always_inline]] static void spreadPixels(const uint32_t* upper, uint16_t* to) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper))));
   }
-  [[gnu::target("avx2"), gnu::always_inline]] static void weighFour(const uint32_t* upper,
-                                                                    const uint32_t* lower, uint32_t wy,
-                                                                    uint16_t* to) {
+  [[gnu::target("avx2"), gnu::always_inline]] static void weighPixels(const uint32_t* upper,
+                                                                      const uint32_t* lower, uint32_t wy,
+                                                                      uint16_t* to) {
     const V top = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper)));
     const V bottom = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)));
     _mm256_storeu_si256(
@@ -332,11 +334,12 @@ struct Avx2Lanes {
 };
 
 // As `Avx2Lanes`, sixteen pixels to a vector (AVX-512, with its byte and word operations): each 128-bit
-// block as there, and what takes four pixels at a time (`spreadFour`, `weighFour`) as there.
+// block as there.
 #define KINGDOMS_AVX512 [[gnu::target("avx512f,avx512bw"), gnu::always_inline]]
 struct Avx512Lanes {
   using V = __m512i;
   static constexpr int kPixels = 16;
+  static constexpr int kSpread = 8;
 
   KINGDOMS_AVX512 static V load(const uint32_t* at) { return _mm512_loadu_si512(at); }
   KINGDOMS_AVX512 static void store(uint32_t* at, V pixels) { _mm512_storeu_si512(at, pixels); }
@@ -423,12 +426,18 @@ struct Avx512Lanes {
   }
   KINGDOMS_AVX512 static bool same(V a, V b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
 
-  KINGDOMS_AVX512 static void spreadFour(const uint32_t* upper, uint16_t* to) {
-    Avx2Lanes::spreadFour(upper, to);
+  // Eight pixels' lanes, in one vector, as `Avx2Lanes` takes four.
+  KINGDOMS_AVX512 static void spreadPixels(const uint32_t* upper, uint16_t* to) {
+    _mm512_storeu_si512(to,
+                        _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper))));
   }
-  KINGDOMS_AVX512 static void weighFour(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
-                                        uint16_t* to) {
-    Avx2Lanes::weighFour(upper, lower, wy, to);
+  KINGDOMS_AVX512 static void weighPixels(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
+                                          uint16_t* to) {
+    const V top = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper)));
+    const V bottom = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower)));
+    _mm512_storeu_si512(
+        to, _mm512_add_epi16(
+                top, _mm512_mulhrs_epi16(_mm512_slli_epi16(_mm512_sub_epi16(bottom, top), 7), splat16(wy))));
   }
   // Of sixteen columns, as `Avx2Lanes::between` takes each eight.
   template <class Column>
