@@ -51,8 +51,8 @@ Any other number signs in at the enter button, through the host.)";
 constexpr std::string_view kEnvironment = R"(
 
 Environment:
-  KINGDOMS_PIXELS  portable, sse2 or avx2: lays pixels with no more of the processor's vectors than these
-                   (unset, the best that it has), to tell whether a wrong pixel is theirs
+  KINGDOMS_PIXELS  portable, sse2, avx2 or avx512: lays pixels with no more of the processor's vectors than
+                   these (unset, the best that it has), to tell whether a wrong pixel is theirs
   KINGDOMS_FONT    a Chinese font file, in place of the installed one)";
 
 void declare(CLI::App& parser, Flags& flags) {

@@ -962,7 +962,7 @@ TEST_P(EachKernels, LayThePixelsOfThePortableKernels) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, EachKernels, testing::Values(Kernels::Sse2, Kernels::Avx2),
+INSTANTIATE_TEST_SUITE_P(Kernels, EachKernels, testing::Values(Kernels::Sse2, Kernels::Avx2, Kernels::Avx512),
                          [](const testing::TestParamInfo<Kernels>& kernels) {
                            return nameOf(kernels.param);
                          });

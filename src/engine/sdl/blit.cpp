@@ -57,6 +57,29 @@ using Lanes = Avx2Lanes;
 #else
 #pragma GCC pop_options
 #endif
+
+// GCC's AVX-512 intrinsics fill unused lanes from a value they leave undefined, which it then warns of.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+namespace avx512 {
+constexpr bool kVectors = true;
+constexpr bool kShuffles = true;
+using Lanes = Avx512Lanes;
+#include "engine/sdl/blit_kernels.inc"
+}  // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC diagnostic pop
+#pragma GCC pop_options
+#endif
 #endif
 
 namespace {
@@ -71,14 +94,16 @@ constexpr Entries kEntries[] = {
 #if defined(__SSE2__)
     {sse2::blit, sse2::fill},
     {avx2::blit, avx2::fill},
+    {avx512::blit, avx512::fill},
 #endif
 };
 
-constexpr const char* kNames[] = {"portable", "sse2", "avx2"};
+constexpr const char* kNames[] = {"portable", "sse2", "avx2", "avx512"};
 
 Kernels best() {
 #if defined(__SSE2__)
   __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return Kernels::Avx512;
   if (__builtin_cpu_supports("avx2")) return Kernels::Avx2;
   if (__builtin_cpu_supports("sse2")) return Kernels::Sse2;
 #endif
@@ -97,8 +122,8 @@ Kernels chosenAtStart() {
                  kNames[static_cast<int>(most)]);
     return most;
   }
-  std::fprintf(stderr, "%s=%s names none of portable, sse2 or avx2: %s are used\n", kKernelsVariable, asked,
-               kNames[static_cast<int>(most)]);
+  std::fprintf(stderr, "%s=%s names none of portable, sse2, avx2 or avx512: %s are used\n", kKernelsVariable,
+               asked, kNames[static_cast<int>(most)]);
   return most;
 }
 

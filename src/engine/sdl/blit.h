@@ -84,12 +84,12 @@ struct Copy {
 void blit(Pixels target, const PixelBox& area, const Copy& copy);
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
 // The kernels that lay and sample rows: pixel by pixel, or with the processor's vectors, four pixels at a
-// time (SSE2) or eight (AVX2). All lay the same pixels. The best that the processor has is chosen once, as
-// the program starts; the environment variable named below forces a lesser one ("portable", "sse2"), for the
-// tests and for a report of a wrong pixel.
-enum class Kernels { Portable, Sse2, Avx2 };
+// time (SSE2), eight (AVX2) or sixteen (AVX-512). All lay the same pixels. The best that the processor has is
+// chosen once, as the program starts; the environment variable named below forces a lesser one ("portable",
+// "sse2", "avx2"), for the tests and for a report of a wrong pixel.
+enum class Kernels { Portable, Sse2, Avx2, Avx512 };
 inline constexpr const char* kKernelsVariable = "KINGDOMS_PIXELS";
-inline constexpr Kernels kAllKernels[] = {Kernels::Portable, Kernels::Sse2, Kernels::Avx2};
+inline constexpr Kernels kAllKernels[] = {Kernels::Portable, Kernels::Sse2, Kernels::Avx2, Kernels::Avx512};
 const char* nameOf(Kernels kernels);
 Kernels bestKernels();
 Kernels kernelsInUse();

@@ -1,8 +1,8 @@
 // Vectors of pixels for the kernels of `blit_kernels.inc`: the same operations four pixels to a vector
-// (SSE2) or eight (AVX2), so that each kernel is written once. A pixel's four channels are taken apart into
-// 16-bit lanes, by `low` for the first two pixels of each 128-bit block and by `high` for the other two, and
-// `pack` puts them back; so wider vectors lay each pixel where narrower ones do, and each lane of a pixel
-// is that of its blue, green, red and alpha in turn.
+// (SSE2), eight (AVX2) or sixteen (AVX-512), so that each kernel is written once. A pixel's four channels are
+// taken apart into 16-bit lanes, by `low` for the first two pixels of each 128-bit block and by `high` for
+// the other two, and `pack` puts them back; so wider vectors lay each pixel where narrower ones do, and each
+// lane of a pixel is that of its blue, green, red and alpha in turn.
 #pragma once
 
 #if defined(__SSE2__)
@@ -17,6 +17,7 @@ namespace engine::sdl {
 struct Sse2Lanes {
   using V = __m128i;
   static constexpr int kPixels = 4;
+  static constexpr int kSpread = 4;  // pixels that `spreadPixels` and `weighPixels` take
 
   [[gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -124,13 +125,13 @@ struct Sse2Lanes {
   // Four pixels' sixteen lanes, of the upper row or of two rows weighted as one, `wy` of 256 to the lower,
   // as `twoWay` weighs them: a lane of the upper times 256, and the difference times `wy`, which add up to
   // what fits in 16 bits, and so are taken in them.
-  [[gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+  [[gnu::always_inline]] static void spreadPixels(const uint32_t* upper, uint16_t* to) {
     const V top = load(upper);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low(top));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), high(top));
   }
-  [[gnu::always_inline]] static void weighFour(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
-                                               uint16_t* to) {
+  [[gnu::always_inline]] static void weighPixels(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
+                                                 uint16_t* to) {
     const V top = load(upper);
     const V bottom = load(lower);
     const V below = splat16(wy);
@@ -165,6 +166,7 @@ struct Sse2Lanes {
 struct Avx2Lanes {
   using V = __m256i;
   static constexpr int kPixels = 8;
+  static constexpr int kSpread = 4;
 
   [[gnu::target("avx2"), gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -280,16 +282,16 @@ struct Avx2Lanes {
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
   }
 
-  // As `Sse2Lanes::spreadFour` and `weighFour`, in one vector: the upper and the difference times `wy` over
-  // 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy` over
-  // 32768, rounded, is the same.
-  [[gnu::target("avx2"), gnu::always_inline]] static void spreadFour(const uint32_t* upper, uint16_t* to) {
+  // As `Sse2Lanes::spreadPixels` and `weighPixels`, in one vector: the upper and the difference times `wy`
+  // over 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy`
+  // over 32768, rounded, is the same.
+  [[gnu::target("avx2"), gnu::always_inline]] static void spreadPixels(const uint32_t* upper, uint16_t* to) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
                         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper))));
   }
-  [[gnu::target("avx2"), gnu::always_inline]] static void weighFour(const uint32_t* upper,
-                                                                    const uint32_t* lower, uint32_t wy,
-                                                                    uint16_t* to) {
+  [[gnu::target("avx2"), gnu::always_inline]] static void weighPixels(const uint32_t* upper,
+                                                                      const uint32_t* lower, uint32_t wy,
+                                                                      uint16_t* to) {
     const V top = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper)));
     const V bottom = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)));
     _mm256_storeu_si256(
@@ -330,6 +332,127 @@ struct Avx2Lanes {
         8);
   }
 };
+
+// As `Avx2Lanes`, sixteen pixels to a vector (AVX-512, with its byte and word operations): each 128-bit
+// block as there.
+#define KINGDOMS_AVX512 [[gnu::target("avx512f,avx512bw"), gnu::always_inline]]
+struct Avx512Lanes {
+  using V = __m512i;
+  static constexpr int kPixels = 16;
+  static constexpr int kSpread = 8;
+
+  KINGDOMS_AVX512 static V load(const uint32_t* at) { return _mm512_loadu_si512(at); }
+  KINGDOMS_AVX512 static void store(uint32_t* at, V pixels) { _mm512_storeu_si512(at, pixels); }
+  KINGDOMS_AVX512 static __mmask16 firstOf(int count) { return static_cast<__mmask16>((1U << count) - 1); }
+  KINGDOMS_AVX512 static V loadFirst(const uint32_t* at, int count) {
+    return _mm512_maskz_loadu_epi32(firstOf(count), at);
+  }
+  KINGDOMS_AVX512 static void storeFirst(uint32_t* at, V pixels, int count) {
+    _mm512_mask_storeu_epi32(at, firstOf(count), pixels);
+  }
+  KINGDOMS_AVX512 static V zero() { return _mm512_setzero_si512(); }
+  KINGDOMS_AVX512 static V splat(uint32_t pixel) { return _mm512_set1_epi32(static_cast<int>(pixel)); }
+  KINGDOMS_AVX512 static V splat16(uint32_t lane) { return _mm512_set1_epi16(static_cast<int16_t>(lane)); }
+  KINGDOMS_AVX512 static V tint(Color color, uint8_t alpha) {
+    return _mm512_broadcast_i32x4(Sse2Lanes::tint(color, alpha));
+  }
+  KINGDOMS_AVX512 static V repeated(__m128i lanes) { return _mm512_broadcast_i32x4(lanes); }
+
+  KINGDOMS_AVX512 static V low(V pixels) { return _mm512_unpacklo_epi8(pixels, _mm512_setzero_si512()); }
+  KINGDOMS_AVX512 static V high(V pixels) { return _mm512_unpackhi_epi8(pixels, _mm512_setzero_si512()); }
+  KINGDOMS_AVX512 static V pack(V low, V high) { return _mm512_packus_epi16(low, high); }
+
+  KINGDOMS_AVX512 static V add(V a, V b) { return _mm512_add_epi16(a, b); }
+  KINGDOMS_AVX512 static V sub(V a, V b) { return _mm512_sub_epi16(a, b); }
+  KINGDOMS_AVX512 static V mul(V a, V b) { return _mm512_mullo_epi16(a, b); }
+  KINGDOMS_AVX512 static V over256(V a) { return _mm512_srli_epi16(a, 8); }
+  KINGDOMS_AVX512 static V shiftDown(V a, int bits) {
+    return _mm512_srli_epi16(a, static_cast<unsigned>(bits));
+  }
+  KINGDOMS_AVX512 static V addBytes(V a, V b) { return _mm512_adds_epu8(a, b); }
+  KINGDOMS_AVX512 static V either(V a, V b) { return _mm512_or_si512(a, b); }
+  KINGDOMS_AVX512 static V both(V a, V b) { return _mm512_and_si512(a, b); }
+  KINGDOMS_AVX512 static V shiftUp(V a, int bits) {
+    return _mm512_slli_epi16(a, static_cast<unsigned>(bits));
+  }
+  KINGDOMS_AVX512 static V mulHigh(V a, V b) { return _mm512_mulhi_epu16(a, b); }
+  KINGDOMS_AVX512 static V most(V a, V b) { return _mm512_max_epi16(a, b); }
+  KINGDOMS_AVX512 static bool anyAbove(V a, V b) { return _mm512_cmpgt_epi16_mask(a, b) != 0; }
+  KINGDOMS_AVX512 static V interleaveLow(V a, V b) { return _mm512_unpacklo_epi16(a, b); }
+  KINGDOMS_AVX512 static V interleaveHigh(V a, V b) { return _mm512_unpackhi_epi16(a, b); }
+  // Thirty-two: 0–3 and 16–19 in the first block, 4–7 and 20–23 in the second, and so on.
+  KINGDOMS_AVX512 static V opacities(const uint8_t* at) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    return _mm512_cvtepu8_epi16(
+        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+  }
+
+  KINGDOMS_AVX512 static V add32(V a, V b) { return _mm512_add_epi32(a, b); }
+  KINGDOMS_AVX512 static V sub32(V a, V b) { return _mm512_sub_epi32(a, b); }
+  KINGDOMS_AVX512 static V shiftUp32(V a, int bits) {
+    return _mm512_slli_epi32(a, static_cast<unsigned>(bits));
+  }
+  KINGDOMS_AVX512 static V shiftDown32(V a, int bits) {
+    return _mm512_srli_epi32(a, static_cast<unsigned>(bits));
+  }
+  KINGDOMS_AVX512 static V wholeOf(V fixed, int bits) {
+    return _mm512_srai_epi32(fixed, static_cast<unsigned>(bits));
+  }
+  KINGDOMS_AVX512 static V madd(V a, V b) { return _mm512_madd_epi16(a, b); }
+  KINGDOMS_AVX512 static V packed(V a, V b) { return _mm512_packs_epi32(a, b); }
+  template <int kLane>
+  KINGDOMS_AVX512 static V spread(V a) {
+    return _mm512_shuffle_epi32(a, static_cast<_MM_PERM_ENUM>(kLane * 0x55));
+  }
+  KINGDOMS_AVX512 static V steps(int32_t d, int count) {
+    const V lanes = _mm512_min_epi32(_mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                     _mm512_set1_epi32(count - 1));
+    return _mm512_mullo_epi32(lanes, _mm512_set1_epi32(d));
+  }
+  KINGDOMS_AVX512 static V pairs(const uint32_t* source, const int32_t* place, int first) {
+    return _mm512_inserti64x4(_mm512_castsi256_si512(Avx2Lanes::pairs(source, place, first)),
+                              Avx2Lanes::pairs(source, place, first + 8), 1);
+  }
+  KINGDOMS_AVX512 static void byChannel(V pairs, V& first, V& second) {
+    const V by_channel = _mm512_maskz_broadcast_i32x4(
+        static_cast<__mmask16>(0xFFFF), _mm_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15));
+    const V t = _mm512_shuffle_epi8(pairs, by_channel);
+    first = low(t);
+    second = high(t);
+  }
+  KINGDOMS_AVX512 static V alphas(V lanes) {
+    return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+  }
+  KINGDOMS_AVX512 static bool same(V a, V b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
+
+  // Eight pixels' lanes, in one vector, as `Avx2Lanes` takes four.
+  KINGDOMS_AVX512 static void spreadPixels(const uint32_t* upper, uint16_t* to) {
+    _mm512_storeu_si512(to,
+                        _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper))));
+  }
+  KINGDOMS_AVX512 static void weighPixels(const uint32_t* upper, const uint32_t* lower, uint32_t wy,
+                                          uint16_t* to) {
+    const V top = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper)));
+    const V bottom = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower)));
+    _mm512_storeu_si512(
+        to, _mm512_add_epi16(
+                top, _mm512_mulhrs_epi16(_mm512_slli_epi16(_mm512_sub_epi16(bottom, top), 7), splat16(wy))));
+  }
+  // Of sixteen columns, as `Avx2Lanes::between` takes each eight.
+  template <class Column>
+  KINGDOMS_AVX512 static void between(const uint16_t* lanes, const Column* column, V& low, V& high) {
+    __m256i first_low;
+    __m256i first_high;
+    __m256i second_low;
+    __m256i second_high;
+    Avx2Lanes::between(lanes, column, first_low, first_high);
+    Avx2Lanes::between(lanes, column + 8, second_low, second_high);
+    low = _mm512_inserti64x4(_mm512_castsi256_si512(first_low), second_low, 1);
+    high = _mm512_inserti64x4(_mm512_castsi256_si512(first_high), second_high, 1);
+  }
+};
+#undef KINGDOMS_AVX512
 
 }  // namespace engine::sdl
 #endif
