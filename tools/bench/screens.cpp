@@ -90,7 +90,7 @@ void runFrames(bench::Report& figures, const bench::Options& options) {
   apart(figures, [&](bench::Report& report) {
     openAndWait("MainView");
     bench::measureFrames(30);
-    measure(report, "a hub frame", 3, steps, "Background/lb1.png");
+    measure(report, "a hub frame", 2.5, steps, "Background/lb1.png");
     // Only what the engine itself could have left undone: nothing changes, nothing is made or read.
     const bench::Frames still = bench::measureFrames(steps / 2);
     report.figure("textures made by hub frames after the first", still.uploads, 0);
@@ -105,7 +105,7 @@ void runFrames(bench::Report& figures, const bench::Options& options) {
     game().tap({97, 475});
     play(1);
     waitFor("Background/zhandou");
-    measure(report, "a battle frame (the conquest's first target)", 10, options.quick ? 60 : 240,
+    measure(report, "a battle frame (the conquest's first target)", 8, options.quick ? 60 : 240,
             "Background/zhandou");
   });
 
@@ -114,7 +114,7 @@ void runFrames(bench::Report& figures, const bench::Options& options) {
     game().tap({240, 670});
     tapOn("Thing/ball.png");
     play(1);
-    measure(report, "a frame of the arena duel's field", 5, steps, "Thing/ball.png");
+    measure(report, "a frame of the arena duel's field", 4, steps, "Thing/ball.png");
   });
 
   apart(figures, [&](bench::Report& report) {
@@ -123,7 +123,7 @@ void runFrames(bench::Report& figures, const bench::Options& options) {
     waitFor("Thing/ball.png");
     // Past the scroll that opens the fight.
     play(1.5);
-    measure(report, "a frame of the world boss's ball game", 5, options.quick ? 60 : 120, "Thing/ball.png");
+    measure(report, "a frame of the world boss's ball game", 4.5, options.quick ? 60 : 120, "Thing/ball.png");
   });
 }
 
