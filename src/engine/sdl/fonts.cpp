@@ -1,5 +1,6 @@
 #include "engine/sdl/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -63,11 +64,23 @@ TTF_Font* Fonts::font(int size, Point pixel_scale) {
 }
 
 Size Fonts::measure(std::string_view line, int size) {
+  // A label that wraps measures each of its characters; the font loads the glyph again for each, as few of
+  // the thousands of Chinese ones stay in its own small cache. There are only so many characters to keep.
+  const bool one_character =
+      !line.empty() && line.size() <= 4 &&
+      std::ranges::all_of(line.substr(1), [](char byte) { return (byte & 0xC0) == 0x80; });
+  std::string key;
+  if (one_character) {
+    key = std::to_string(size) + ' ' + std::string(line);
+    if (const auto known = characters_.find(key); known != characters_.end()) return known->second;
+  }
   TTF_Font* face = font(size, {1, 1});
   if (!face) return {};
   int width = 0;
   TTF_SizeUTF8(face, std::string(line).c_str(), &width, nullptr);
-  return {width, TTF_FontHeight(face)};
+  const Size measured{width, TTF_FontHeight(face)};
+  if (one_character) characters_.emplace(std::move(key), measured);
+  return measured;
 }
 
 Surface Fonts::render(std::span<const std::string> lines, int size, Align align, Point pixel_scale) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/device.h"
 #include "engine/sdl/handle.h"
@@ -32,6 +33,7 @@ class Fonts {
 
   std::string file_;
   std::map<std::tuple<int, unsigned, unsigned>, Handle<TTF_Font, TTF_CloseFont>> open_;
+  std::unordered_map<std::string, Size> characters_;  // measured, by size and character
 };
 
 }  // namespace engine::sdl
