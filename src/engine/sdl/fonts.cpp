@@ -1,5 +1,6 @@
 #include "engine/sdl/fonts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -63,11 +64,32 @@ TTF_Font* Fonts::font(int size, Point pixel_scale) {
 }
 
 Size Fonts::measure(std::string_view line, int size) {
+  // A label that wraps measures each of its characters, and every label its lines, as often as it is made;
+  // the font loads the glyphs again each time, as few of the thousands of Chinese ones stay in its own small
+  // cache. There are only so many characters to keep; of the lines, those measured lately.
+  const bool one_character =
+      !line.empty() && line.size() <= 4 &&
+      std::ranges::all_of(line.substr(1), [](char byte) { return (byte & 0xC0) == 0x80; });
+  std::string key = std::to_string(size) + ' ' + std::string(line);
+  if (const auto known = characters_.find(key); known != characters_.end()) return known->second;
+  if (const auto known = lines_.find(key); known != lines_.end()) return known->second;
+  if (const auto known = older_lines_.find(key); known != older_lines_.end()) {
+    const Size measured = known->second;
+    lines_.emplace(std::move(key), measured);
+    return measured;
+  }
   TTF_Font* face = font(size, {1, 1});
   if (!face) return {};
   int width = 0;
   TTF_SizeUTF8(face, std::string(line).c_str(), &width, nullptr);
-  return {width, TTF_FontHeight(face)};
+  const Size measured{width, TTF_FontHeight(face)};
+  if (one_character) {
+    characters_.emplace(std::move(key), measured);
+  } else {
+    if (lines_.size() >= kLinesKept) older_lines_ = std::exchange(lines_, {});
+    lines_.emplace(std::move(key), measured);
+  }
+  return measured;
 }
 
 Surface Fonts::render(std::span<const std::string> lines, int size, Align align, Point pixel_scale) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/device.h"
 #include "engine/sdl/handle.h"
@@ -32,6 +34,11 @@ class Fonts {
 
   std::string file_;
   std::map<std::tuple<int, unsigned, unsigned>, Handle<TTF_Font, TTF_CloseFont>> open_;
+  // Measured, by size and text: characters, and the lines of the last two generations of this many.
+  static constexpr size_t kLinesKept = 1024;
+  std::unordered_map<std::string, Size> characters_;
+  std::unordered_map<std::string, Size> lines_;
+  std::unordered_map<std::string, Size> older_lines_;
 };
 
 }  // namespace engine::sdl
