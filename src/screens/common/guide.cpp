@@ -17,7 +17,8 @@ constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a
                                           // unless it is a button's
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
-constexpr float kOffScreen = 12;          // a hand partly off the screen shows little of itself
+constexpr float kBoardWeight = 4;
+constexpr float kOffScreen = 12;  // a hand partly off the screen shows little of itself
 constexpr float kLettering = 1000;
 // His picture: the plate of his words is its foot, from its bottom, and the rest of it hides little.
 constexpr std::string_view kPlate = "Thing/newteach.png";
@@ -177,6 +178,9 @@ void Guide::turnAway() {
       // What his plate hides is not there to be covered.
       const Rect plate{box.origin + Point{0, kPlateBand.origin.y}, {box.size.width, kPlateBand.size.height}};
       std::erase_if(things, [&](const Thing& thing) { return plate.within(thing.box) == thing.box; });
+    } else if (sprite && box.size.height < kPanel.height) {
+      // A board or a bar: it often carries words of its own, drawn into it.
+      things.push_back({box, kBoardWeight});
     } else if (isGround(node, box) && under) {
       things.clear();
       takers.clear();
@@ -208,8 +212,13 @@ void Guide::turnAway() {
   }
   ring = ring.within(grown(kWholeScreen, -kInside));
   if (ring.empty()) ring = {target_, {}};
-  // Nothing of the hand comes into the ring.
+  // Nothing of the hand comes into the ring. The rest of the button that it points at it may cover, but not a
+  // frame or a bar that carries other captions.
   const Rect forbidden = grown(ring, -1);
+  if (taker && *taker != letters && area(*taker) <= kLargest) {
+    const Rect button = *taker;
+    std::erase_if(things, [&](const Thing& thing) { return thing.box == button; });
+  }
 
   const Point low = ring.origin, high = ring.far(), middle = ring.centre();
   const std::array<Point, 8> tips{{{middle.x, low.y},
