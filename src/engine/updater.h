@@ -62,7 +62,7 @@ class Updater {
   };
 
   Updater(Settings& settings, Options options, Reports reports);
-  // Abandons a running update promptly.
+  // Abandons a running update promptly, whatever it is doing: what it leaves is removed in the background.
   ~Updater();
 
   // Starts an update, unless one is running.
@@ -74,10 +74,11 @@ class Updater {
   // Delivers at most one report. The owner calls it on every step.
   void poll();
 
-  // Whether the thread of any updater is still at work.
+  // Whether the thread of any updater, or a removal of what one left, is still at work.
   static bool anyRunning();
 
-  // Removes what an update that was refused or killed left beside `storage`, unless an update is running.
+  // Removes, on a thread of its own, what an update that was refused or killed left beside `storage`,
+  // unless an update has been started.
   static void removeLeftovers(const std::filesystem::path& storage);
 
  private:

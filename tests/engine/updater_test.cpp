@@ -66,7 +66,13 @@ class UpdaterTest : public testing::Test {
     after_outcome_();
   }
 
+  // What a job leaves is removed on a thread of its own.
+  static void awaitRemovals() {
+    EXPECT_TRUE(support::eventually([] { return !Updater::anyRunning(); }));
+  }
+
   void expectNothingChanged() {
+    awaitRemovals();
     EXPECT_EQ(home_.contents(), before_);
     EXPECT_EQ(settings_.getString(Updater::kVersionKey), "1");
   }
@@ -97,6 +103,10 @@ class UpdaterTest : public testing::Test {
   }
 
   UpdaterTest() { remake(options()); }
+  ~UpdaterTest() override {
+    updater_.reset();
+    awaitRemovals();
+  }
 
   std::unique_ptr<Updater> updater_;
 };
@@ -114,6 +124,7 @@ std::function<void(httplib::Response&)> endless(std::string piece, std::chrono::
 TEST_F(UpdaterTest, InstallsThePackageOverTheOldFilesAndStoresItsVersion) {
   home_.write("store.update/files/stale.png", "left by a run that was killed");
   EXPECT_EQ(run(), std::nullopt);
+  awaitRemovals();
   EXPECT_THAT(home_.contents(),
               ElementsAre(testing::Key("settings.json"), Pair("store/Thing/kept.png", "kept"),
                           Pair("store/Thing/新.png", "added"), Pair("store/table.csv", "new table")));
@@ -282,9 +293,43 @@ TEST_F(UpdaterTest, WhatAKilledUpdateLeftIsRemovedAtTheNextStart) {
   home_.write("store.update/package.zip", "part of a package");
   home_.write("store.update/files/Thing/half.png", "half");
   updater_.reset();
+  awaitRemovals();
   Updater::removeLeftovers(home_ / "store/");
   expectNothingChanged();
   EXPECT_FALSE(fs::exists(home_ / "store.update"));
+}
+
+// A run that was killed in mid-unpack left 400,000 files, whose removal held the first frame for seconds, and
+// so did an abandoned job's at a quit. Each removal is timed against that of the same files on this thread.
+TEST_F(UpdaterTest, WhatIsLeftIsRemovedOffTheCallersThread) {
+  constexpr int kFiles = 3000;
+  const auto removalOnThisThread = [&] {
+    for (int i = 0; i < kFiles; ++i) home_.write("alike/" + std::to_string(i), "");
+    const auto start = std::chrono::steady_clock::now();
+    fs::remove_all(home_ / "alike");
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto timed = [](const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::steady_clock::now() - start;
+  };
+
+  for (int i = 0; i < kFiles; ++i) home_.write("store.update/files/" + std::to_string(i), "");
+  const auto leftovers = timed([&] { Updater::removeLeftovers(home_ / "store/"); });
+  EXPECT_LT(leftovers * 10, removalOnThisThread()) << "at the start";
+  awaitRemovals();
+  EXPECT_FALSE(fs::exists(home_ / "store.update"));
+
+  // A job that has unpacked a package of many files, and is abandoned before it is installed.
+  std::vector<Entry> many;
+  for (int i = 0; i < kFiles; ++i) many.push_back({std::to_string(i), ""});
+  package_ = page(zipOf(many));
+  updater_->update();
+  awaitRemovals();
+  ASSERT_TRUE(fs::exists(home_ / "store.update/files/0"));
+  EXPECT_LT(timed([&] { updater_.reset(); }) * 10, removalOnThisThread()) << "when abandoned";
+  expectNothingChanged();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "engine/http.h"
 #include "engine/settings.h"
 #include "engine/updater.h"
@@ -38,6 +40,8 @@ TEST_F(PagesTest, ThePackageInstalls) {
   for (updater.update(); updater.isRunning(); server.poll(std::chrono::milliseconds(1))) updater.poll();
   EXPECT_TRUE(installed);
   EXPECT_NE(home.read("storage/Practice/package.txt"), "");
+  // What the update replaced is removed in the background, before the home may go.
+  while (engine::Updater::anyRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TEST_F(PagesTest, APaymentIsCreditedAtTheNextPoll) {
