@@ -17,13 +17,15 @@ constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a
                                           // unless it is a button's
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
+// A board or a bar often carries words drawn into it; a word is weighed with a little room about it.
 constexpr float kBoardWeight = 4;
 constexpr float kAboutWords = 2;
-constexpr float kOffScreen = 12;  // a hand partly off the screen shows little of itself
+// A hand partly off the screen shows little of itself, and what it points at is never under it.
+constexpr float kOffScreen = 12;
 constexpr float kLettering = 1000;
 // His picture: the plate of his words is its foot, from its bottom, and the rest of it hides little.
 constexpr std::string_view kPlate = "Thing/newteach.png";
-constexpr Rect kPlateBand{{0, 4}, {480, 75}};  // what it points at is never under it
+constexpr Rect kPlateBand{{0, 4}, {480, 75}};
 // A frame that carries a column of captions: each is about a word of two characters, a row from the next.
 constexpr Size kCaption{60, 26};
 constexpr float kTabRows = 1.5F;  // a tall, narrow frame's tabs, each this many times as tall as wide
