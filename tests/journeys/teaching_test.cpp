@@ -461,6 +461,12 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
         if (covered > std::max(12, area / 20) && seen(thing))
           ADD_FAILURE() << where << "the hand covers \"" << thing.name << "\" at " << thing.box << " ("
                         << covered << " of " << area << " points)";
+        else if (const bool text = !thing.name.starts_with("Button/"); text && covered > 0) {
+          // Of a text, not one pixel of its lettering.
+          if (const int inked = lettering(thing).within(by_hand_in_sight, accepted, 0); inked > 0)
+            ADD_FAILURE() << where << "the hand covers the lettering of \"" << thing.name << "\" at "
+                          << thing.box << " (" << inked << " points)";
+        }
       }
       if (words) {
         const int covered = by_toast.within(thing.box);

@@ -17,12 +17,15 @@ constexpr float kLargest = 160 * 160;     // a larger picture is a ground, not a
                                           // unless it is a button's
 constexpr Size kPanel{400, 230};          // the least background of a panel or dialog
 constexpr float kTextWeight = 10;         // words matter more than the pictures about them
+// A board or a bar often carries words drawn into it; a word is weighed with a little room about it.
 constexpr float kBoardWeight = 4;
-constexpr float kOffScreen = 12;  // a hand partly off the screen shows little of itself
+constexpr float kAboutWords = 2;
+// A hand partly off the screen shows little of itself, and what it points at is never under it.
+constexpr float kOffScreen = 12;
 constexpr float kLettering = 1000;
 // His picture: the plate of his words is its foot, from its bottom, and the rest of it hides little.
 constexpr std::string_view kPlate = "Thing/newteach.png";
-constexpr Rect kPlateBand{{0, 4}, {480, 75}};  // what it points at is never under it
+constexpr Rect kPlateBand{{0, 4}, {480, 75}};
 // A frame that carries a column of captions: each is about a word of two characters, a row from the next.
 constexpr Size kCaption{60, 26};
 constexpr float kTabRows = 1.5F;  // a tall, narrow frame's tabs, each this many times as tall as wide
@@ -38,7 +41,7 @@ constexpr float kBarRim = 8;
 struct Part {
   float near, far, side;
 };
-constexpr Part kHand[] = {{0, 36, 4.5F}, {20, 54, 12}, {46, 66, 12}, {3, 21, 9}};
+constexpr Part kHand[] = {{0, 36, 4.5F}, {20, 54, 13.5F}, {46, 66, 13.5F}, {3, 21, 9}};
 constexpr float kSpacing = 5;
 // The picture's finger runs from its top left corner to its bottom right, so that nothing of it lies
 // beyond its tip: turned by this much, it comes from above.
@@ -87,8 +90,8 @@ bool isButton(const Node& node) {
   return sprite && sprite->picture().starts_with("Button/");
 }
 
-// The backgrounds of screens, panels and dialogs: what was drawn before the one under the target lies
-// behind the target's panel. Rows, bars and the dimming strips are smaller.
+// The backgrounds of screens, panels and dialogs: what was drawn before the one under the target, within it,
+// lies behind the target's panel. Rows, bars and the dimming strips are smaller.
 bool isGround(const Node& node, const Rect& box) {
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
   return sprite && sprite->picture().starts_with("Background/") && box.size.width >= kPanel.width &&
@@ -142,7 +145,8 @@ void Guide::turnAway() {
     if (box.empty()) return;
     const bool under = box.contains(target_);
     if (box.size.width * box.size.height <= kLargest || isButton(node)) {
-      things.push_back({box, text || isButton(node) ? kTextWeight : 1});
+      // Words, with a little room about them, as the hand is weighed at points a few pixels apart.
+      things.push_back({text ? grown(box, kAboutWords) : box, text || isButton(node) ? kTextWeight : 1});
       if (!under) return;
       if (sprite) takers.push_back(box);
       lettering = box;
@@ -182,7 +186,8 @@ void Guide::turnAway() {
       // A board or a bar: it often carries words of its own, drawn into it.
       things.push_back({box, kBoardWeight});
     } else if (isGround(node, box) && under) {
-      things.clear();
+      // What it hides.
+      std::erase_if(things, [&](const Thing& thing) { return box.within(thing.box) == thing.box; });
       takers.clear();
       lettering.reset();
     }
@@ -235,8 +240,14 @@ void Guide::turnAway() {
     float covered = 0;
     for (const Part& part : kHand) {
       if (!forbidden.empty() && meets(part, tip, along, forbidden)) covered += kLettering;
-      for (float far = part.near; far <= part.far; far += kSpacing) {
-        for (float side = -part.side; side <= part.side; side += kSpacing) {
+      // Its edges too, at no more than the spacing apart.
+      const int lengthwise = static_cast<int>(std::ceil((part.far - part.near) / kSpacing));
+      const int crosswise = static_cast<int>(std::ceil(2 * part.side / kSpacing));
+      for (int i = 0; i <= lengthwise; ++i) {
+        for (int j = 0; j <= crosswise; ++j) {
+          const float far =
+              part.near + (part.far - part.near) * static_cast<float>(i) / static_cast<float>(lengthwise);
+          const float side = part.side * (2 * static_cast<float>(j) / static_cast<float>(crosswise) - 1);
           const Point point = tip + along * far + across * side;
           if (!kWholeScreen.contains(point)) covered += kOffScreen;
           for (const Thing& thing : things) covered += thing.box.contains(point) ? thing.weight : 0;
