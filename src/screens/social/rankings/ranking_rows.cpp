@@ -32,14 +32,14 @@ constexpr RankingType kFewTypes[] = {Power, Troops, Collection, Arena, Mountain}
 constexpr std::string_view kMedals[] = {"Thing/one.png", "Thing/two.png", "Thing/three.png"};
 constexpr int kLastCountedPlace = 100;
 
-// Within a row's strip, from its left edge: the dark pill that holds the value, and the frame of the place.
-constexpr float kPillLeft = 178;
-constexpr float kPillRight = 343;
-constexpr float kPillMargin = 7;
+// Within a row's strip, from its left edge: where the name begins, and the dark pill that holds the value.
+constexpr int kNameIndent = 18;
+constexpr int kPillLeft = 178;
+constexpr int kPillRight = 343;
+constexpr int kPillMargin = 7;
+constexpr int kNameWidth = kPillLeft - kNameIndent - kPillMargin;  // what the strip leaves before its pill
 constexpr float kIconHalfWidth = 13;
-constexpr float kPlaceWidth = 72;
-// What is left of the strip before its pill.
-constexpr int kNameWidth = static_cast<int>(kPillLeft) - 18 - static_cast<int>(kPillMargin);
+constexpr float kPlaceWidth = 72;  // inside the frame of the lord's own place
 
 const Look& lookOf(RankingType type) { return kLooks[static_cast<int>(type)]; }
 
@@ -81,7 +81,8 @@ void buildRankingRow(Node& cell, RankingType type, int row) {
     cell.addAtlas(rankOfRow(row), font::kRank, {41, 32, 0, anchor::kCentre});
   }
   constexpr float kStrip = 83;
-  cell.addLabel(a2u(state::rank_name[row]), {.fit = kNameWidth}, {kStrip + 18, 20, 0, anchor::kBottomLeft});
+  cell.addLabel(a2u(state::rank_name[row]), {.fit = kNameWidth},
+                {kStrip + kNameIndent, 20, 0, anchor::kBottomLeft});
   addValue(cell, type, state::rank_data[row], {396, 32}, kStrip + kPillRight);
 }
 
@@ -89,7 +90,7 @@ void buildRankingFooter(Node& footer, RankingType type) {
   constexpr float kStrip = 282 - 356 / 2;
   footer.addSprites({{"Thing/rank_frame2.png", {62, 127}}, {"Thing/tag2_35664.png", {282, 127}}});
   footer.addLabel(a2u(state::name), {.color = kBlack, .fit = kNameWidth},
-                  {kStrip + 18, 115, 0, anchor::kBottomLeft});
+                  {kStrip + kNameIndent, 115, 0, anchor::kBottomLeft});
   const std::string place =
       state::rank_mypos > kLastCountedPlace ? "100+" : std::to_string(state::rank_mypos);
   footer.addAtlas(place, font::kCounter, {62, 127, 0, anchor::kCentre}).setFit(kPlaceWidth);
