@@ -294,6 +294,23 @@ TEST_F(Drawing, ALabelGivesBackItsOldTextAtOnceUnlessAnotherHoldsIt) {
   EXPECT_EQ(stage.textures().bytes(true), bytesOf("甲") + bytesOf("乙"));
 }
 
+// Typeset on other threads with fonts of their own, it must come out as the frame's thread would make it.
+TEST_F(Drawing, ATextTypesetOnTheThreadsIsTheTextRasterisedHere) {
+  ASSERT_TRUE(renderer->typesets());
+  const std::vector<std::string> lines{"天下大势,", "分久必合"};
+  const auto ahead = stage.textures().text(lines, 24, Align::Right);
+  const auto here = renderer->rasterise(lines, 24, Align::Right);
+  const Texture* typeset = ahead->texture();
+  ASSERT_TRUE(typeset && here);
+  EXPECT_EQ(typeset->pixels(), here->pixels());
+  const auto shotOf = [&](const Texture& text) {
+    renderer->fill(kWholeScreen, {kBlack});
+    renderer->draw(text, {{}, text.pixels()}, {{10, 10}, text.pixels()}, {}, {});
+    return renderer->shoot();
+  };
+  EXPECT_EQ(shotOf(*typeset), shotOf(*here));
+}
+
 TEST_F(Drawing, TextsThatNothingHoldsKeepToABudgetOfTheirOwn) {
   Textures textures(files, *renderer, Textures::kDefaultBudget, 1);
   const auto held = textures.text({"甲"}, 20, Align::Centre);
