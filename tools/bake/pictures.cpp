@@ -1,7 +1,9 @@
 #include "bake/pictures.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/canvas.h"
@@ -81,6 +83,83 @@ Picture parse(const std::string& text) {
   return picture;
 }
 
+// Pictures that still draw a glyph of the icon set larger than a mark, until each has a drawing of its own.
+// Nothing may join them.
+constexpr std::string_view kStillToDraw[] = {
+    "Action/parts/butterfly.png",
+    "Action/parts/dragon.png",
+    "Action/parts/gift.png",
+    "Action/parts/gong.png",
+    "Action/parts/sack.png",
+    "Action/parts/snail.png",
+    "Action/parts/swirl.png",
+    "Background/lb3.png",
+    "Background/logo_m.png",
+    "Background/logo_pam.png",
+    "Background/logo_rof.png",
+    "Background/logo_ve.png",
+    "Background/newp1.png",
+    "Background/newp12.png",
+    "Background/newp14.png",
+    "Background/newp3.png",
+    "Background/p2.png",
+    "Handbook/Equip_Big/Things/s_fengshou.png",
+    "Handbook/Equip_Big/Things/s_flz.png",
+    "Handbook/Equip_Big/Things/s_hyj.png",
+    "Handbook/Equip_Big/Things/s_mhz.png",
+    "Handbook/Equip_Big/Things/s_msxq.png",
+    "Handbook/Equip_Big/Things/s_msxs.png",
+    "Handbook/Equip_Big/Things/s_msxw1.png",
+    "Handbook/Equip_Big/Things/s_msxw2.png",
+    "Handbook/Equip_Big/Things/s_qtj.png",
+    "Handbook/Equip_Big/Things/s_wuxing.png",
+    "Handbook/Equip_Big/Things/s_zhz.png",
+    "Skill/fengshou.png",
+    "Skill/fengshou_b.png",
+    "Skill/flz.png",
+    "Skill/flz_b.png",
+    "Skill/hyj.png",
+    "Skill/hyj_b.png",
+    "Skill/mhz.png",
+    "Skill/mhz_b.png",
+    "Skill/msxq.png",
+    "Skill/msxq_b.png",
+    "Skill/msxs.png",
+    "Skill/msxs_b.png",
+    "Skill/msxw1.png",
+    "Skill/msxw1_b.png",
+    "Skill/msxw2.png",
+    "Skill/msxw2_b.png",
+    "Skill/qtj.png",
+    "Skill/qtj_b.png",
+    "Skill/wuxing.png",
+    "Skill/wuxing_b.png",
+    "Skill/zhz.png",
+    "Skill/zhz_b.png",
+    "Thing/baodai.png",
+    "Thing/cwx.png",
+    "Thing/gift.png",
+    "Thing/junliang.png",
+    "Thing/kulianb.png",
+    "Thing/likai.png",
+    "Thing/qidao.png",
+    "Thing/shidanguwu.png",
+    "Thing/wanmeishouhuo.png",
+    "Thing/yidanguwu.png",
+};
+
+void refuseLargeIcons(const std::string& name, const Composition& composition) {
+  if (composition.large_icons.empty() || std::ranges::find(kStillToDraw, name) != std::end(kStillToDraw))
+    return;
+  std::vector<std::string> marks = composition.large_icons;
+  std::ranges::sort(marks);
+  marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+  throw std::runtime_error(fmt::format(
+      "the icon set is for marks of {} pixels or less, and this draws {}; draw the thing in its own colours "
+      "(`drawn`, or a template of templates/things)",
+      kLargestMark, fmt::join(marks, ", ")));
+}
+
 }  // namespace
 
 Pictures::Pictures(const std::filesystem::path& content, const std::filesystem::path& icons)
@@ -95,9 +174,11 @@ void Pictures::add(Plan& plan, const Line& line) const try {
       if (kStates[state] != nullptr) layers.push_back({kStates[state]});
       plan.add({picture.names[state], line.place,
                 fmt::format("{}x{} {}", picture.width, picture.height, templates_->fingerprint(layers)),
-                [templates = templates_, layers, width = picture.width, height = picture.height] {
+                [name = picture.names[state], templates = templates_, layers, width = picture.width,
+                 height = picture.height] {
                   Canvas canvas(width, height);
                   const Composition composition = compose(*templates, layers, width, height);
+                  refuseLargeIcons(name, composition);
                   canvas.draw(composition.svg);
                   checkContrast(composition, canvas);
                   return canvas.png();
