@@ -86,9 +86,7 @@ Picture parse(const std::string& text) {
 // Pictures that still draw a glyph of the icon set larger than a mark, until each has a drawing of its own.
 // Nothing may join them.
 constexpr std::string_view kStillToDraw[] = {
-    "Action/parts/butterfly.png", "Action/parts/dragon.png", "Action/parts/gift.png",
-    "Action/parts/gong.png",      "Action/parts/sack.png",   "Action/parts/snail.png",
-    "Action/parts/swirl.png",
+    "Action/parts/dragon.png",
 };
 
 void refuseLargeIcons(const std::string& name, const Composition& composition) {
