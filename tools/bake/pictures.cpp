@@ -83,15 +83,9 @@ Picture parse(const std::string& text) {
   return picture;
 }
 
-// Pictures that still draw a glyph of the icon set larger than a mark, until each has a drawing of its own.
-// Nothing may join them.
-constexpr std::string_view kStillToDraw[] = {
-    "Action/parts/dragon.png",
-};
-
-void refuseLargeIcons(const std::string& name, const Composition& composition) {
-  if (composition.large_icons.empty() || std::ranges::find(kStillToDraw, name) != std::end(kStillToDraw))
-    return;
+// The icon set is for marks; a larger thing is drawn in its own colours.
+void refuseLargeIcons(const Composition& composition) {
+  if (composition.large_icons.empty()) return;
   std::vector<std::string> marks = composition.large_icons;
   std::ranges::sort(marks);
   marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
@@ -115,11 +109,10 @@ void Pictures::add(Plan& plan, const Line& line) const try {
       if (kStates[state] != nullptr) layers.push_back({kStates[state]});
       plan.add({picture.names[state], line.place,
                 fmt::format("{}x{} {}", picture.width, picture.height, templates_->fingerprint(layers)),
-                [name = picture.names[state], templates = templates_, layers, width = picture.width,
-                 height = picture.height] {
+                [templates = templates_, layers, width = picture.width, height = picture.height] {
                   Canvas canvas(width, height);
                   const Composition composition = compose(*templates, layers, width, height);
-                  refuseLargeIcons(name, composition);
+                  refuseLargeIcons(composition);
                   canvas.draw(composition.svg);
                   checkContrast(composition, canvas);
                   return canvas.png();
