@@ -100,7 +100,7 @@ TEST_F(BakeTest, LetteringMustStandOutFromItsGround) {
       // A character drawn as an icon is lettering too; a drawn icon is not.
       {"flat #ffffff | sign 军 color=#b0b0b0", "'军' stands 2.2 : 1 against its ground, less than 3"},
       {"flat #ffffff | sign 军 color=#808080", ""},
-      {"flat #ffffff | sign dot color=#f0f0f0", ""},
+      {"flat #ffffff | sign dot color=#f0f0f0 @0,0,40,40", ""},
   };
   for (const auto& [layers, message] : cases) {
     const Outcome outcome = bakeList(std::string("a.png 80x40 ") + layers);
@@ -108,6 +108,30 @@ TEST_F(BakeTest, LetteringMustStandOutFromItsGround) {
       EXPECT_THAT(outcome.errors, testing::IsEmpty()) << layers;
     } else {
       EXPECT_THAT(outcome.errors, testing::ElementsAre(HasSubstr(message))) << layers;
+    }
+  }
+}
+
+// The icon set is for marks: a glyph of it drawn larger must become a drawing of our own. An icon counts by
+// its own box, though it draws its glyph inside it; a character is lettering, judged as such.
+TEST_F(BakeTest, TheIconSetIsForMarksOnly) {
+  write("templates/icon.svg", "<?values icon=?><?draw silhouette {icon} @2,2,w-4,h-4?>");
+  const std::pair<const char*, const char*> cases[] = {
+      {"40x40 sign dot", ""},
+      {"80x80 sign dot @20,20,40,40", ""},
+      {"41x30 sign dot", "draws 'dot' 41 pixels wide"},
+      {"44x44 icon dot", "draws 'dot' 44 pixels wide"},
+      {"80x40 flat | sign dot @0,0,40,40 | sign dot @30,0,50,40", "draws 'dot' 50 pixels wide"},
+      {"60x60 icon 军", ""},
+  };
+  for (const auto& [layers, message] : cases) {
+    const Outcome outcome = bakeList(std::string("a.png ") + layers);
+    if (*message == '\0') {
+      EXPECT_THAT(outcome.errors, testing::IsEmpty()) << layers;
+    } else {
+      EXPECT_THAT(outcome.errors,
+                  testing::ElementsAre(AllOf(HasSubstr("marks of 40 pixels"), HasSubstr(message))))
+          << layers;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/lettering.h"
 
@@ -63,6 +64,7 @@ class Composer {
   explicit Composer(const Templates& templates) : templates_(templates) {}
 
   std::vector<Caption> takeCaptions() { return std::move(captions_); }
+  std::vector<std::string> takeLargeIcons() { return std::move(large_icons_); }
   void startLayer() { layer_start_ = static_cast<int>(captions_.size()); }
 
   // Adds the layer to `svg`.
@@ -87,8 +89,12 @@ class Composer {
       svg.clear();
     }
 
+    // An icon's own box is the mark's size, though its glyph is drawn a little inside it.
+    const double outer_icon = icon_size_;
+    if (layer.front() == "icon") icon_size_ = std::max(box.width, box.height);
     std::string own = primitive(layer.front(), values, box);
     run(source.steps, values, own);
+    icon_size_ = outer_icon;
     svg += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", box.x, box.y, own);
     --depth_;
   }
@@ -116,6 +122,9 @@ class Composer {
     // A Chinese character serves as an icon too.
     if (!g_str_is_ascii(values["icon"].c_str()))
       return marked(outlineOf({values["icon"], box.width, box.height}), values["icon"]);
+    const double size = icon_size_ > 0 ? icon_size_ : std::max(box.width, box.height);
+    if (size > kLargestMark)
+      large_icons_.push_back(fmt::format("'{}' {} pixels wide", values["icon"], std::lround(size)));
     return templates_.icons().outlineOf(values["icon"], box.width, box.height);
   }
 
@@ -210,6 +219,8 @@ class Composer {
 
   const Templates& templates_;
   std::vector<Caption> captions_;
+  std::vector<std::string> large_icons_;
+  double icon_size_ = 0;
   int layer_start_ = 0;
   int instances_ = 0;
   int depth_ = 0;
@@ -226,6 +237,7 @@ Composition compose(const Templates& templates, const std::vector<Layer>& layers
     composer.draw(layer, picture, composition.svg);
   }
   composition.captions = composer.takeCaptions();
+  composition.large_icons = composer.takeLargeIcons();
   return composition;
 }
 

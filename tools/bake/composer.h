@@ -19,7 +19,12 @@ struct Composition {
   // attribute data-caption="n", so that it can be picked out.
   std::string svg;
   std::vector<Caption> captions;
+  // Glyphs of the icon set drawn larger than a mark, as "'name' N pixels wide": the set is for marks of
+  // kLargestMark pixels or less, and a larger thing is drawn in its own colours.
+  std::vector<std::string> large_icons;
 };
+
+constexpr double kLargestMark = 40;
 
 Composition compose(const Templates& templates, const std::vector<Layer>& layers, int width, int height);
 

@@ -1,7 +1,9 @@
 #include "bake/pictures.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/canvas.h"
@@ -81,6 +83,18 @@ Picture parse(const std::string& text) {
   return picture;
 }
 
+// The icon set is for marks; a larger thing is drawn in its own colours.
+void refuseLargeIcons(const Composition& composition) {
+  if (composition.large_icons.empty()) return;
+  std::vector<std::string> marks = composition.large_icons;
+  std::ranges::sort(marks);
+  marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+  throw std::runtime_error(fmt::format(
+      "the icon set is for marks of {} pixels or less, and this draws {}; draw the thing in its own colours "
+      "(`drawn`, or a template of templates/things)",
+      kLargestMark, fmt::join(marks, ", ")));
+}
+
 }  // namespace
 
 Pictures::Pictures(const std::filesystem::path& content, const std::filesystem::path& icons)
@@ -98,6 +112,7 @@ void Pictures::add(Plan& plan, const Line& line) const try {
                 [templates = templates_, layers, width = picture.width, height = picture.height] {
                   Canvas canvas(width, height);
                   const Composition composition = compose(*templates, layers, width, height);
+                  refuseLargeIcons(composition);
                   canvas.draw(composition.svg);
                   checkContrast(composition, canvas);
                   return canvas.png();

@@ -154,6 +154,8 @@ class Reader {
     book.name += "书";
     book.description = fmt::format("记载着{}的要诀，可用来提升这项技能。", skill.name);
     book.tip = "用于提升" + skill.name;
+    // A drawn skill's book bears the same thing on its cover.
+    if (std::ranges::find(book.look, "form=drawn") != book.look.end()) book.look.emplace_back("art=1");
     book.look.emplace_back("form=book");
     if (add(std::move(book)) != kFirstBookRow + skill.row) {
       throw Error(skill.place, fmt::format("items.txt must list {} items before the books", kFirstBookRow));

@@ -56,14 +56,15 @@ class Studio {
   void addCards(const Record& thing) {
     if (thing.look.size() < 2) throw Error(thing.place, "expected an icon and a tint");
     const bool isSkill = thing.kind == Kind::None;
-    if (std::ranges::find(thing.look, "form=drawn") != thing.look.end())
-      requireDrawn(thing.look[0], thing.place);
+    const bool drawn = std::ranges::find(thing.look, "form=drawn") != thing.look.end() ||
+                       std::ranges::find(thing.look, "art=1") != thing.look.end();
+    if (drawn) requireDrawn(thing.look[0], thing.place);
     const std::string icon = fmt::format("{} tint=dye_{}", thing.look[0], thing.look[1]);
     addBothSizes(thing, fmt::format("card {} name={} grade=metal_{} form={} {}", icon, thing.name,
                                     kGradeMetals[thing.grade - 1], isSkill ? "disc" : "plain",
                                     fmt::join(thing.look.begin() + 2, thing.look.end(), " ")));
     if (!isSkill) return;
-    add(thing, thing.markPicture(), kSkillMark, "skill-mark " + icon);
+    add(thing, thing.markPicture(), kSkillMark, fmt::format("skill-mark {} drawn={:d}", icon, drawn));
     add(thing, thing.namePicture(), kSkillName, "skill-name " + thing.name);
   }
 
