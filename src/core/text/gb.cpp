@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace core {
@@ -64,6 +65,13 @@ Gb Gb::cut(size_t limit) const {
   size_t end = 0;
   for (size_t next = 0; next <= limit; next += isAscii(bytes_[next]) ? 1 : 2) end = next;
   return Gb(std::string_view(bytes_).substr(0, end));
+}
+
+Gb Gb::oneLine() const {
+  Gb text = *this;
+  std::ranges::replace_if(
+      text.bytes_, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; }, ' ');
+  return text;
 }
 
 std::string UtF_8(CodeSet from, CodeSet to, std::string_view text) {

@@ -22,6 +22,9 @@ class Gb {
 
   // The longest beginning that fits `limit` bytes without splitting a character.
   Gb cut(size_t limit) const;
+  // Every line break or other control byte as a space, for a text shown in a row one line high. No byte of
+  // a GB2312 character is one.
+  Gb oneLine() const;
 
   friend Gb operator+(Gb left, const Gb& right) {
     left.bytes_ += right.bytes_;

@@ -233,6 +233,18 @@ TEST_F(Hub, PassesOneChatLineAtATime) {
   EXPECT_TRUE(shows("孟德:譬如朝露"));
 }
 
+// The passing line is one line high: a line break from the server drew its second line below the strip.
+TEST_F(Hub, PassesAChatLineOnOneLineWhateverBytesItHolds) {
+  start();
+  state::talkinfo2name[0] = core::Gb::fromBytes("A\nB");
+  state::talkinfo2[0] = core::Gb::fromBytes("one\ntwo\r\tthree");
+  state::MainView7 = true;
+  settle();
+  EXPECT_TRUE(shows("A B:one two  three"));
+  for (const drive::Seen& seen : game().peek().texts)
+    EXPECT_EQ(seen.what.find_first_of("\n\r\t"), std::string::npos) << seen.what;
+}
+
 TEST_F(Hub, PaysTheLevelRewardsStepByStep) {
   startAsNewLord(50);
   tap(kLevelRushIcon);

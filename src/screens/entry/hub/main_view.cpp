@@ -135,10 +135,10 @@ void MainView::addIcons() {
   }
 }
 
-// A line that arrives while another is passing is dropped.
+// A line that arrives while another is passing is dropped. The strip is one line high.
 void MainView::showChatLine() {
   if (chat_line_) return;
-  const core::Gb line = state::talkinfo2name[0].text() + ":"_gb + state::talkinfo2[0];
+  const core::Gb line = (state::talkinfo2name[0].text() + ":"_gb + state::talkinfo2[0]).oneLine();
   chat_line_ = add({0, 196, 2});
   chat_line_->addSprite("Thing/bag_tou.png", {});
   chat_line_->addLabel(a2u(line), {.size = 18, .fit = 352},

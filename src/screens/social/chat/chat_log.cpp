@@ -14,23 +14,14 @@ size_t firstLineBytes(std::string_view bytes) {
   return std::min(end, bytes.size());
 }
 
-// Each row is one line high, so a line break or another control byte from the server becomes a space. No byte
-// of a GB2312 character is one.
-core::Gb oneLine(const core::Gb& text) {
-  std::string bytes = text.bytes();
-  std::ranges::replace_if(
-      bytes, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; }, ' ');
-  return core::Gb::fromBytes(bytes);
-}
-
 }  // namespace
 
 void ChatLog::addtalkline(const core::Gb& name, const core::Gb& spoken) {
   if (spoken.empty()) return;
-  const core::Gb text = oneLine(spoken);
+  const core::Gb text = spoken.oneLine();
   const std::string_view bytes = text.bytes();
   const size_t wrap = firstLineBytes(bytes);
-  push({.text = oneLine(name), .isname = true});
+  push({.text = name.oneLine(), .isname = true});
   push({.text = core::Gb::fromBytes(bytes.substr(0, wrap))});
   if (wrap < bytes.size()) push({.text = core::Gb::fromBytes(bytes.substr(wrap)).cut(kLineBytes)});
 }
