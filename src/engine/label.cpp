@@ -129,7 +129,10 @@ void Label::paint(Device& device, const Transform& transform, const Paint& paint
 }
 
 AtlasLabel::AtlasLabel(std::string_view text, const AtlasFont& font)
-    : glyphs_(director().textures().loadtexture(font.picture)), cell_(font.cell), first_(font.first) {
+    : glyphs_(director().textures().loadtexture(font.picture)),
+      cell_(font.cell),
+      first_(font.first),
+      after_(font.after) {
   setText(text);
 }
 
@@ -145,14 +148,24 @@ void AtlasLabel::setFit(float width) {
   setText(std::string(text_));
 }
 
+int AtlasLabel::cellOf(char character, int cells) const {
+  const int run = cells - static_cast<int>(after_.size());
+  if (const size_t sign = after_.find(character); sign != std::string::npos) {
+    return run + static_cast<int>(sign) >= 0 ? run + static_cast<int>(sign) : -1;
+  }
+  const int cell = character - first_;
+  return cell >= 0 && cell < run ? cell : -1;
+}
+
 void AtlasLabel::paint(Device& device, const Transform& transform, const Paint& paint) {
   const Texture* texture = glyphs_ ? glyphs_->texture() : nullptr;
-  if (!texture) return;
+  if (!texture || cell_.width <= 0) return;
+  const auto cells = static_cast<int>(texture->pixels().width / cell_.width);
   float x = 0;
   for (const char character : text_) {
-    const float left = static_cast<float>(character - first_) * cell_.width;
-    if (left >= 0 && left + cell_.width <= texture->pixels().width) {
-      device.draw(*texture, {{left, 0}, cell_}, {{x, 0}, {advance_, cell_.height}}, transform, paint);
+    if (const int cell = cellOf(character, cells); cell >= 0) {
+      const Rect glyph{{static_cast<float>(cell) * cell_.width, 0}, cell_};
+      device.draw(*texture, glyph, {{x, 0}, {advance_, cell_.height}}, transform, paint);
     }
     x += advance_;
   }

@@ -48,11 +48,13 @@ class Label : public Node {
   std::shared_ptr<Image> image_;  // made when it is first drawn
 };
 
-// A picture of equal cells that hold consecutive characters.
+// A picture of equal cells that hold consecutive characters from `first`, and then, in its last cells, the
+// characters of `after` in their order: a sign that comes before `first` in the code.
 struct AtlasFont {
   std::string_view picture;
   Size cell;
   char first;
+  std::string_view after = {};
 };
 
 // Anchored at its bottom left. A character that the font lacks leaves its cell empty.
@@ -70,10 +72,14 @@ class AtlasLabel : public Node {
   void paint(Device& device, const Transform& transform, const Paint& paint) override;
 
  private:
+  // The cell that draws `character` in a picture of `cells` cells, or -1.
+  int cellOf(char character, int cells) const;
+
   std::string text_;
   std::shared_ptr<Image> glyphs_;
   Size cell_;
   char first_;
+  std::string after_;
   float fit_ = 0;
   float advance_ = 0;  // the width of a drawn cell
 };

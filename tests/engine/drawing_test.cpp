@@ -75,6 +75,16 @@ TEST_F(Drawing, AnAtlasLabelSkipsWhatItsFontLacks) {
   EXPECT_EQ(colorAt({150, 110}), kRed);
 }
 
+// A sign that comes before the font's first character in the code is drawn from a cell after its run, and the
+// character that would fall in that cell is one the font lacks.
+TEST_F(Drawing, AnAtlasLabelDrawsTheSignsAfterItsRun) {
+  scene().addAtlas("-1x2-0", {"flag.ppm", {20, 20}, '0', "-"}, {100, 100});
+  for (const auto& [x, color] : std::vector<std::pair<float, Color>>{
+           {110, kBlue}, {130, kGreen}, {150, kBlack}, {170, kBlack}, {190, kBlue}, {210, kRed}}) {
+    EXPECT_EQ(colorAt({x, 110}), color) << x;
+  }
+}
+
 TEST_F(Drawing, TextWrapsAtItsWidthButNeverBeforeAComma) {
   const auto lines = [&](std::string_view text) {
     return scene().addLabel(text, {.size = 20, .width = 60}, {}).lineCount();

@@ -34,7 +34,7 @@ constexpr Color kGold{255, 215, 0};
 namespace font {
 constexpr AtlasFont kOther{"Font/other.png", {11, 16}, '+'};
 constexpr AtlasFont kCounter{"Font/other2.png", {11, 16}, '+'};
-constexpr AtlasFont kPower{"Font/zhanli.png", {14, 21}, '0'};
+constexpr AtlasFont kPower{"Font/zhanli.png", {14, 21}, '0', "-"};
 constexpr AtlasFont kLevel{"Font/dengji.png", {16, 24}, '0'};
 constexpr AtlasFont kGauge{"Font/jingyan.png", {9, 12}, '/'};
 constexpr AtlasFont kExperience{"Font/jingyannum.png", {8, 12}, '/'};

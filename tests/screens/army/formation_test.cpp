@@ -4,6 +4,7 @@
 #include "core/rules/teaching.h"
 #include "core/rules/units.h"
 #include "core/state/handover.h"
+#include "engine/label.h"
 #include "practice_server/session.h"
 #include "practice_server/zone.h"
 #include "screens/army/formation/board.h"
@@ -252,6 +253,41 @@ TEST_F(Formation, ConfersAPostAndRefusesWhatCannotBe) {
   EXPECT_FALSE(shows("Thing/a_up.png"));
   tap(kClose);
   EXPECT_TRUE(shows("右长史"));
+}
+
+// A power below zero, as a hostile server may send it, showed a blank where its sign goes and read as a power
+// above zero: every character of the figure draws in its cell.
+TEST_F(Formation, ShowsAPowerBelowZeroWithItsSign) {
+  open();
+  push(practice::with<reply::Equip, state::power>(-4321));
+  shot("formation-power-below-zero");
+  const drive::Sight sight = game().peek();
+  const auto seen = std::ranges::find(sight.texts, std::string("-4321"), &drive::Seen::what);
+  ASSERT_NE(seen, sight.texts.end());
+  engine::AtlasLabel* power = nullptr;
+  engine::director().scene()->walk({}, [&](engine::Node& node, const engine::Appearance&) {
+    if (auto* label = dynamic_cast<engine::AtlasLabel*>(&node); label && label->text() == "-4321")
+      power = label;
+  });
+  ASSERT_NE(power, nullptr);
+  const drive::Frame with = game().frame();
+  power->hide();
+  const drive::Frame without = game().frame();
+  power->show();
+
+  const float cell = seen->box.size.width / 5;
+  for (int character = 0; character < 5; ++character) {
+    int drawn = 0;
+    for (int y = static_cast<int>(seen->box.origin.y); y < static_cast<int>(seen->box.far().y); ++y) {
+      for (int x = static_cast<int>(seen->box.origin.x + character * cell);
+           x < static_cast<int>(seen->box.origin.x + (character + 1) * cell); ++x) {
+        const size_t at = static_cast<size_t>(y * with.width + x);
+        drawn += with.pixels.at(at) != without.pixels.at(at);
+      }
+    }
+    EXPECT_GT(drawn, 0) << "the cell of '"
+                        << "-4321"[character] << "'";
+  }
 }
 
 // The answer to putting on equipment redraws the slot, the combat power, the combat value and the skill
