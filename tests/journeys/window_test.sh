@@ -15,14 +15,26 @@ fail() {
   exit 1
 }
 
-# repeat_until PATTERN FILE COMMAND...
+# What the game and the server said, for a failure.
+said() { echo "server: $(xargs <"$folder/server"); game: $(xargs <"$folder/game" 2>/dev/null)"; }
+
+# repeat_until PATTERN FILE COMMAND...: for a minute of the clock, however long each command takes. A game that
+# has ended fails at once.
 repeat_until() {
-  for _ in {1..200}; do
+  local deadline=$((SECONDS + 60))
+  while ((SECONDS < deadline)); do
     grep -qs "$1" "$folder/$2" && return
+    if [[ -v game ]] && ! kill -0 "$game" 2>/dev/null; then fail "the game ended before '$1': $(said)"; fi
     "${@:3}"
     sleep 0.3
   done
-  fail "never saw '$1' in: $(xargs <"$folder/$2")"
+  fail "never saw '$1' in: $(said)"
+}
+
+# The zone list is asked for, and shown, on a connection to the account server that then stays open. Before
+# it, a click would land on the splash, the update or the loading of the tables.
+asked_for_zones() {
+  ss -Htn state established "( dport = :${account#*=} )" | grep -q . && echo zones >"$folder/zones" || true
 }
 
 # Looked for each time: the window may not be there yet, and SDL replaces its first one.
@@ -46,10 +58,11 @@ read -r _ http account _ <"$folder/server"
 refuses "No display" -u DISPLAY
 refuses "Cannot open the font" KINGDOMS_FONT=/nowhere
 
-"$bin/kingdoms" --home "$folder" --http-port "${http#*=}" --account-port "${account#*=}" &
+"$bin/kingdoms" --home "$folder" --http-port "${http#*=}" --account-port "${account#*=}" >"$folder/game" 2>&1 &
 game=$!
 
 close_card_and_board() { click 240 620 && click 452 68; }
+repeat_until zones zones asked_for_zones
 repeat_until "request 212$" server click 240 268 # the account's zone
 repeat_until "request 195$" server click 240 515 # the wheel
 repeat_until "request 319$" server close_card_and_board # only a hub that has been built asks this
