@@ -46,20 +46,88 @@ Fonts::~Fonts() {
   TTF_Quit();
 }
 
+void Fonts::stopPreparing() {
+  if (!preparing_.joinable()) return;
+  preparing_.request_stop();
+  preparing_.join();
+}
+
 void Fonts::closeAll() {
+  stopPreparing();
+  std::map<Key, Face> prepared;
+  {
+    const std::scoped_lock lock(prepared_lock_);
+    prepared = std::exchange(prepared_, {});
+    claimed_.clear();
+  }
   const std::scoped_lock lock(facesLock());
+  prepared.clear();
   open_.clear();
 }
 
+void Fonts::prepare(std::vector<int> sizes, Point pixel_scale) {
+  stopPreparing();
+  preparing_ = std::jthread([this, sizes = std::move(sizes), pixel_scale](const std::stop_token& stop) {
+    for (const int size : sizes) {
+      if (stop.stop_requested()) return;
+      const Key key = keyOf(size, pixel_scale);
+      {
+        const std::scoped_lock lock(prepared_lock_);
+        if (!claimed_.insert(key).second) continue;
+      }
+      Face face = open(key);
+      if (face) {
+        int width = 0;
+        TTF_SizeUTF8(face.get(), "国", &width, nullptr);
+      }
+      const std::scoped_lock lock(prepared_lock_);
+      if (face) {
+        prepared_.emplace(key, std::move(face));
+      } else {
+        claimed_.erase(key);
+      }
+    }
+  });
+}
+
+Fonts::Key Fonts::keyOf(int size, Point pixel_scale) {
+  return {size, dotsPerInch(pixel_scale.x), dotsPerInch(pixel_scale.y)};
+}
+
+Fonts::Face Fonts::open(const Key& key) const {
+  const auto [size, across, down] = key;
+  const std::scoped_lock lock(facesLock());
+  Face face(TTF_OpenFontDPI(file_.c_str(), size, across, down));
+  if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
+  return face;
+}
+
 TTF_Font* Fonts::font(int size, Point pixel_scale) {
-  const unsigned across = dotsPerInch(pixel_scale.x);
-  const unsigned down = dotsPerInch(pixel_scale.y);
-  auto& font = open_[{size, across, down}];
-  if (!font) {
-    const std::scoped_lock lock(facesLock());
-    font.reset(TTF_OpenFontDPI(file_.c_str(), size, across, down));
-    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  const Key key = keyOf(size, pixel_scale);
+  auto& font = open_[key];
+  if (font) return font.get();
+  bool opened_here = false;
+  {
+    const std::scoped_lock lock(prepared_lock_);
+    if (const auto made = prepared_.find(key); made != prepared_.end()) {
+      font = std::move(made->second);
+      prepared_.erase(made);
+    } else if (claimed_.insert(key).second) {
+      opened_here = true;
+    }
   }
+  // Still being made: waiting for it is no longer than making it again.
+  while (!font && !opened_here) {
+    std::this_thread::yield();
+    const std::scoped_lock lock(prepared_lock_);
+    if (const auto made = prepared_.find(key); made != prepared_.end()) {
+      font = std::move(made->second);
+      prepared_.erase(made);
+    } else {
+      opened_here = claimed_.insert(key).second;
+    }
+  }
+  if (!font) font = open(key);
   return font.get();
 }
 

@@ -223,8 +223,10 @@ class SdlRenderer final : public Renderer {
     drawOn(surfacePixels());
     if (!resized) return false;
     fonts_.closeAll();
+    fonts_.prepare(preparedSizes(), {1, 1});
     const std::scoped_lock lock(typesetting_);
     typesetting_fonts_.closeAll();
+    typesetting_fonts_.prepare(preparedSizes(), pixelScale());
     return true;
   }
 
@@ -557,6 +559,10 @@ class SdlRenderer final : public Renderer {
     const SDL_Rect to = snapped(pixels);
     return to.w == from.w && to.h == from.h ? to : covering(pixels);
   }
+
+  // The sizes that nearly all the lettering is set in, whose faces are opened ahead on a thread of their own:
+  // measured at the design's scale on the frame's thread, typeset at the picture's on the decoding threads.
+  static std::vector<int> preparedSizes() { return {14, 15, 16, 17, 18, 19, 20, 21, 22}; }
 
   Surface target_;
   std::array<Surface, kFloors> floors_;
