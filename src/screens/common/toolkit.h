@@ -35,12 +35,12 @@ namespace font {
 constexpr AtlasFont kOther{"Font/other.png", {11, 16}, '+'};
 constexpr AtlasFont kCounter{"Font/other2.png", {11, 16}, '+'};
 constexpr AtlasFont kPower{"Font/zhanli.png", {14, 21}, '0', "-"};
-constexpr AtlasFont kLevel{"Font/dengji.png", {16, 24}, '0'};
+constexpr AtlasFont kLevel{"Font/dengji.png", {16, 24}, '0', "-"};
 constexpr AtlasFont kGauge{"Font/jingyan.png", {9, 12}, '/'};
 constexpr AtlasFont kExperience{"Font/jingyannum.png", {8, 12}, '/'};
-constexpr AtlasFont kTroops{"Font/bingli.png", {17, 16}, '0'};
+constexpr AtlasFont kTroops{"Font/bingli.png", {17, 16}, '0', "-"};
 constexpr AtlasFont kDamage{"Font/fightdown.png", {39, 52}, '-'};
-constexpr AtlasFont kRank{"Font/rank.png", {25, 38}, '0'};
+constexpr AtlasFont kRank{"Font/rank.png", {25, 38}, '0', "-"};
 }  // namespace font
 
 // A hit box in view coordinates. Its edges do not belong to it, and one that is not given is open.
