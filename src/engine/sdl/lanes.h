@@ -80,6 +80,9 @@ struct NoLanes {
                           int second_x0, int second_x1, const uint64_t* weights, uint32_t* to);
   template <bool kClear>
   static void linearTwo(const uint32_t* row, int first, int second, const uint64_t* spread, uint32_t* to);
+  static constexpr int kLinear = 1;
+  template <bool kClear, class Column>
+  static void linear(const uint32_t* row, const Column* column, const uint64_t* spread, uint32_t* to);
   static void linearOpacities(const uint8_t* bytes, const uint8_t* places, const uint16_t* keep,
                               const uint16_t* take, uint8_t* to);
 };
@@ -190,6 +193,14 @@ struct TwoPixels {
                              two);
     }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), two);
+  }
+  // `kLinear` columns of a row side by side, sampled as `linearTwo` samples two: each column between its
+  // pixel `x0` and the next.
+  static constexpr int kLinear = 2;
+  template <bool kClear, class Column>
+  [[gnu::always_inline]] static void linear(const uint32_t* row, const Column* column, const uint64_t* spread,
+                                            uint32_t* to) {
+    linearTwo<kClear>(row, column[0].x0, column[1].x0, spread, to);
   }
   // Eight opacities sampled linearly, each between two bytes of the sixteen from `bytes`, at `places[i]`
   // and `places[8 + i]`, by `keep` and `take` of 256, as `twoWay` weighs them, into `to[0]` to `to[7]`.
@@ -474,6 +485,35 @@ struct Avx2Lanes : TwoPixels {
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
   }
 
+  // Four columns, as `TwoPixels::linear` samples two: the first two in the low 128 bits, the other two in
+  // the high, and their weights, of the first and the third and of the second and the fourth, beside them.
+  static constexpr int kLinear = 4;
+  template <bool kClear, class Column>
+  [[gnu::target("avx2"), gnu::always_inline]] static void linear(const uint32_t* row, const Column* column,
+                                                                 const uint64_t* spread, uint32_t* to) {
+    const auto pair = [&](int which) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[which].x0));
+    };
+    const V pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                             _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+    const V first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spread));
+    const V second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spread + 4));
+    const V even = _mm256_mullo_epi16(low(pixels), _mm256_permute2x128_si256(first, second, 0x20));
+    const V odd = _mm256_mullo_epi16(high(pixels), _mm256_permute2x128_si256(first, second, 0x31));
+    const V sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd)), splat16(128));
+    // Each 128-bit block holds its two samples twice.
+    V samples = _mm256_packus_epi16(_mm256_srli_epi16(sum, 8), _mm256_srli_epi16(sum, 8));
+    if constexpr (kClear) {
+      const V clear = _mm256_cmpeq_epi32(both(pixels, splat(0xFF000000U)), zero());
+      samples = _mm256_andnot_si256(_mm256_and_si256(_mm256_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
+                                                     _mm256_shuffle_epi32(clear, _MM_SHUFFLE(3, 1, 3, 1))),
+                                    samples);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm256_castsi256_si128(_mm256_permute4x64_epi64(samples, _MM_SHUFFLE(3, 1, 2, 0))));
+  }
+
   // As `Sse2Lanes::spreadPixels` and `weighPixels`, in one vector: the upper and the difference times `wy`
   // over 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy`
   // over 32768, rounded, is the same.
@@ -617,6 +657,14 @@ struct Avx512Lanes : TwoPixels {
                                   _MM_SHUFFLE(3, 3, 3, 3));
   }
   KINGDOMS_AVX512 static bool same(V a, V b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
+
+  // Four columns at a time, as `Avx2Lanes` samples them.
+  static constexpr int kLinear = Avx2Lanes::kLinear;
+  template <bool kClear, class Column>
+  KINGDOMS_AVX512 static void linear(const uint32_t* row, const Column* column, const uint64_t* spread,
+                                     uint32_t* to) {
+    Avx2Lanes::linear<kClear>(row, column, spread, to);
+  }
 
   // Eight pixels' lanes, in one vector, as `Avx2Lanes` takes four.
   KINGDOMS_AVX512 static void spreadPixels(const uint32_t* upper, uint16_t* to) {
