@@ -90,8 +90,9 @@ struct NoLanes {
 #if KINGDOMS_VECTOR_KERNELS
 // What every set takes alike, in 128 bits: samples of one or two pixels, which wider vectors would only
 // gather into (sampling a magnified row's columns a whole vector at a time took longer with AVX2, its
-// gathers outweighing its wider arithmetic), and the sampling of a mask's opacities, by byte shuffles
-// (SSSE3), which only the sets with `kShuffles` take.
+// gathers outweighing its wider arithmetic; but four at a time, two to each 128-bit block, takes fewer
+// instructions, and AVX2 and AVX-512 have a `linear` of their own), and the sampling of a mask's opacities,
+// by byte shuffles (SSSE3), which only the sets with `kShuffles` take.
 struct TwoPixels {
   // The pixels at x0 and x1 of a row, side by side in the low 64 bits.
   template <bool kAdjacent = false>
