@@ -22,7 +22,8 @@ namespace engine::sdl {
 
 // The lanes of the portable kernels, which take no vectors: their plain loops are the reference that every
 // other set is held to. Each kernel takes its vectors only `if constexpr (kVectors)`, which the portable set
-// discards, so that these are only declared, never defined: a portable kernel that used one would not link.
+// discards, so that these need only be declared: none is defined, so a portable kernel that could run on a
+// vector would not link.
 struct NoLanes {
   struct V {};
   static constexpr int kPixels = 1;
