@@ -10,32 +10,23 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#include <immintrin.h>
-#include <tmmintrin.h>
-#endif
-
 #include "engine/sdl/lanes.h"
 
 namespace engine::sdl {
 
 // Each set of kernels is the same source compiled with what its instruction set allows: the portable one
-// with no vectors of its own, the others with theirs (`lanes.h`), and each function of the AVX2 set for
-// processors that have AVX2. The headers come first, so that nothing of theirs is compiled for AVX2 alone.
+// with no vectors, taking its plain loops, the others with theirs (`lanes.h`), and each function of the AVX2
+// set for processors that have AVX2. The headers come first, so that nothing of theirs is compiled for AVX2
+// alone.
 namespace portable {
 constexpr bool kVectors = false;
-constexpr bool kShuffles = false;
-#if defined(__SSE2__)
-using Lanes = Sse2Lanes;
-#endif
+using Lanes = NoLanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace portable
 
-#if defined(__SSE2__)
+#if KINGDOMS_VECTOR_KERNELS
 namespace sse2 {
 constexpr bool kVectors = true;
-constexpr bool kShuffles = false;
 using Lanes = Sse2Lanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace sse2
@@ -48,7 +39,6 @@ using Lanes = Sse2Lanes;
 #endif
 namespace avx2 {
 constexpr bool kVectors = true;
-constexpr bool kShuffles = true;
 using Lanes = Avx2Lanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace avx2
@@ -70,7 +60,6 @@ using Lanes = Avx2Lanes;
 #endif
 namespace avx512 {
 constexpr bool kVectors = true;
-constexpr bool kShuffles = true;
 using Lanes = Avx512Lanes;
 #include "engine/sdl/blit_kernels.inc"
 }  // namespace avx512
@@ -91,7 +80,7 @@ struct Entries {
 
 constexpr Entries kEntries[] = {
     {portable::blit, portable::fill},
-#if defined(__SSE2__)
+#if KINGDOMS_VECTOR_KERNELS
     {sse2::blit, sse2::fill},
     {avx2::blit, avx2::fill},
     {avx512::blit, avx512::fill},
@@ -101,7 +90,7 @@ constexpr Entries kEntries[] = {
 constexpr const char* kNames[] = {"portable", "sse2", "avx2", "avx512"};
 
 Kernels best() {
-#if defined(__SSE2__)
+#if KINGDOMS_VECTOR_KERNELS
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return Kernels::Avx512;
   if (__builtin_cpu_supports("avx2")) return Kernels::Avx2;

@@ -2,22 +2,231 @@
 // (SSE2), eight (AVX2) or sixteen (AVX-512), so that each kernel is written once. A pixel's four channels are
 // taken apart into 16-bit lanes, by `low` for the first two pixels of each 128-bit block and by `high` for
 // the other two, and `pack` puts them back; so wider vectors lay each pixel where narrower ones do, and each
-// lane of a pixel is that of its blue, green, red and alpha in turn.
+// lane of a pixel is that of its blue, green, red and alpha in turn. This is the one file that knows the
+// instruction sets: the kernels name only these operations.
 #pragma once
-
-#if defined(__SSE2__)
-#include <immintrin.h>
 
 #include <cstdint>
 
 #include "engine/device.h"
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+// Whether the processor's sets of kernels (SSE2, AVX2, AVX-512) are built beside the portable one.
+#define KINGDOMS_VECTOR_KERNELS 1
+#else
+#define KINGDOMS_VECTOR_KERNELS 0
+#endif
+
 namespace engine::sdl {
 
-struct Sse2Lanes {
+// The lanes of the portable kernels, which take no vectors: their plain loops are the reference that every
+// other set is held to. Each kernel takes its vectors only `if constexpr (kVectors)`, which the portable set
+// discards, so that these need only be declared: none is defined, so a portable kernel that could run on a
+// vector would not link.
+struct NoLanes {
+  struct V {};
+  static constexpr int kPixels = 1;
+  static constexpr int kSpread = 1;
+  static constexpr bool kShuffles = false;
+  static V load(const uint32_t* at);
+  static void store(uint32_t* at, V pixels);
+  static V loadFirst(const uint32_t* at, int count);
+  static void storeFirst(uint32_t* at, V pixels, int count);
+  static V zero();
+  static V splat(uint32_t pixel);
+  static V splat16(uint32_t lane);
+  static V tint(Color color, uint8_t alpha);
+  static V low(V pixels);
+  static V high(V pixels);
+  static V pack(V low, V high);
+  static V add(V a, V b);
+  static V sub(V a, V b);
+  static V mul(V a, V b);
+  static V over256(V a);
+  static V shiftDown(V a, int bits);
+  static V addBytes(V a, V b);
+  static V either(V a, V b);
+  static V both(V a, V b);
+  static V shiftUp(V a, int bits);
+  static V mulHigh(V a, V b);
+  static V most(V a, V b);
+  static bool anyAbove(V a, V b);
+  static V interleaveLow(V a, V b);
+  static V interleaveHigh(V a, V b);
+  static V opacities(const uint8_t* at);
+  static V add32(V a, V b);
+  static V sub32(V a, V b);
+  static V shiftUp32(V a, int bits);
+  static V shiftDown32(V a, int bits);
+  static V wholeOf(V fixed, int bits);
+  static V madd(V a, V b);
+  static V packed(V a, V b);
+  template <int kLane>
+  static V spread(V a);
+  static V steps(int32_t d, int count);
+  static V pairs(const uint32_t* source, const int32_t* place, int first);
+  static void byChannel(V pairs, V& first, V& second);
+  static V alphas(V lanes);
+  static bool same(V a, V b);
+  static void spreadPixels(const uint32_t* upper, uint16_t* to);
+  static void weighPixels(const uint32_t* upper, const uint32_t* lower, uint32_t wy, uint16_t* to);
+  template <class Column>
+  static void between(const uint16_t* lanes, const Column* column, V& low, V& high);
+  static uint32_t bilinear(const uint32_t* upper, const uint32_t* lower, int x0, int x1, uint32_t wx,
+                           uint32_t wy);
+  static void bilinearWeights(const uint16_t* wx, uint32_t wy, uint64_t* to);
+  template <bool kAdjacent>
+  static void bilinearTwo(const uint32_t* upper, const uint32_t* lower, int first_x0, int first_x1,
+                          int second_x0, int second_x1, const uint64_t* weights, uint32_t* to);
+  template <bool kClear>
+  static void linearTwo(const uint32_t* row, int first, int second, const uint64_t* spread, uint32_t* to);
+  static constexpr int kLinear = 1;
+  template <bool kClear, class Column>
+  static void linear(const uint32_t* row, const Column* column, const uint64_t* spread, uint32_t* to);
+  static void linearOpacities(const uint8_t* bytes, const uint8_t* places, const uint16_t* keep,
+                              const uint16_t* take, uint8_t* to);
+};
+
+#if KINGDOMS_VECTOR_KERNELS
+// What every set takes alike, in 128 bits: samples of one or two pixels, which wider vectors would only
+// gather into (sampling a magnified row's columns a whole vector at a time took longer with AVX2, its
+// gathers outweighing its wider arithmetic; but four at a time, two to each 128-bit block, takes fewer
+// instructions, and AVX2 and AVX-512 have a `linear` of their own), and the sampling of a mask's opacities,
+// by byte shuffles (SSSE3), which only the sets with `kShuffles` take.
+struct TwoPixels {
+  // The pixels at x0 and x1 of a row, side by side in the low 64 bits.
+  template <bool kAdjacent = false>
+  [[gnu::always_inline]] static __m128i pairAt(const uint32_t* row, int x0, int x1) {
+    if (kAdjacent || x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])),
+                              _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+  }
+  // A pair's lanes times the weights of its left pixel over its four lanes and of its right over theirs.
+  [[gnu::always_inline]] static __m128i weighed(__m128i pair, __m128i weights) {
+    return _mm_mullo_epi16(_mm_unpacklo_epi8(pair, _mm_setzero_si128()), weights);
+  }
+  // Each 16-bit lane of the four of `weights` (a column's, as `bilinearWeights` lays them) over four lanes:
+  // the first two for the upper pair, the other two for the lower.
+  [[gnu::always_inline]] static void corners(__m128i weights, __m128i& upper, __m128i& lower) {
+    const __m128i doubled = _mm_unpacklo_epi16(weights, weights);
+    upper = _mm_unpacklo_epi32(doubled, doubled);
+    lower = _mm_unpackhi_epi32(doubled, doubled);
+  }
+  // The sums of two columns' weighed pairs, in the low half the first's and in the high the second's, over
+  // 256, rounded down or (`kRound`) to the nearest, packed as two pixels.
+  template <bool kRound>
+  [[gnu::always_inline]] static __m128i summedTwo(__m128i first, __m128i second) {
+    __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+    if constexpr (kRound) sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+    const __m128i both = _mm_srli_epi16(sum, 8);
+    return _mm_packus_epi16(both, both);
+  }
+
+  // The pixel sampled bilinearly between the pixels at x0 and x1 of two rows, `wx` and `wy` of 256 to the
+  // second of each, as `fourWay` weighs them.
+  [[gnu::always_inline]] static uint32_t bilinear(const uint32_t* upper, const uint32_t* lower, int x0,
+                                                  int x1, uint32_t wx, uint32_t wy) {
+    const uint32_t w11 = (wx * wy) >> 8;
+    // The weights of the left and the right pixel, each over its four lanes.
+    const auto spread = [](uint32_t left, uint32_t right) {
+      const __m128i both = _mm_cvtsi32_si128(static_cast<int>(left | right << 16));
+      const __m128i doubled = _mm_unpacklo_epi16(both, both);
+      return _mm_unpacklo_epi32(doubled, doubled);
+    };
+    __m128i sum = _mm_add_epi16(weighed(pairAt(upper, x0, x1), spread(256 - wx - wy + w11, wx - w11)),
+                                weighed(pairAt(lower, x0, x1), spread(wy - w11, w11)));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+  // The four weights of each of eight columns, as `fourWay` makes them from its `wx` and the rows' `wy`: of
+  // the upper left, upper right, lower left and lower right pixel, 16 bits each, a column to a word of `to`.
+  [[gnu::always_inline]] static void bilinearWeights(const uint16_t* wx, uint32_t wy, uint64_t* to) {
+    const __m128i wy8 = _mm_set1_epi16(static_cast<int16_t>(wy));
+    const __m128i wx8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wx));
+    const __m128i w11 = _mm_srli_epi16(_mm_mullo_epi16(wx8, wy8), 8);
+    const __m128i w10 = _mm_sub_epi16(wx8, w11);
+    const __m128i w01 = _mm_sub_epi16(wy8, w11);
+    const __m128i w00 = _mm_add_epi16(_mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), wx8), wy8), w11);
+    const __m128i low_top = _mm_unpacklo_epi16(w00, w10);
+    const __m128i low_bottom = _mm_unpacklo_epi16(w01, w11);
+    const __m128i high_top = _mm_unpackhi_epi16(w00, w10);
+    const __m128i high_bottom = _mm_unpackhi_epi16(w01, w11);
+    auto* out = reinterpret_cast<__m128i*>(to);
+    _mm_storeu_si128(out, _mm_unpacklo_epi32(low_top, low_bottom));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi32(low_top, low_bottom));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi32(high_top, high_bottom));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi32(high_top, high_bottom));
+  }
+  // Two columns sampled bilinearly, each between its pixels x0 and x1 (`kAdjacent`: side by side) of two
+  // rows by its weights of `bilinearWeights`, as `fourWay` weighs them, into `to[0]` and `to[1]`.
+  template <bool kAdjacent>
+  [[gnu::always_inline]] static void bilinearTwo(const uint32_t* upper, const uint32_t* lower, int first_x0,
+                                                 int first_x1, int second_x0, int second_x1,
+                                                 const uint64_t* weights, uint32_t* to) {
+    const auto sums = [&](int which, int x0, int x1) {
+      __m128i above;
+      __m128i below;
+      corners(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(weights + which)), above, below);
+      return _mm_add_epi16(weighed(pairAt<kAdjacent>(upper, x0, x1), above),
+                           weighed(pairAt<kAdjacent>(lower, x0, x1), below));
+    };
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to),
+                     summedTwo<false>(sums(0, first_x0, first_x1), sums(1, second_x0, second_x1)));
+  }
+  // Two columns sampled linearly, each between its pixel at `first` (or `second`) of a row and the next, by
+  // the weights of the two spread over their lanes (two words of `spread` each), as `twoWay` weighs them,
+  // into `to[0]` and `to[1]`. If `kClear`, a column between two transparent pixels is transparent black.
+  template <bool kClear>
+  [[gnu::always_inline]] static void linearTwo(const uint32_t* row, int first, int second,
+                                               const uint64_t* spread, uint32_t* to) {
+    const __m128i one = pairAt<true>(row, first, first + 1);
+    const __m128i other = pairAt<true>(row, second, second + 1);
+    __m128i two =
+        summedTwo<true>(weighed(one, _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread))),
+                        weighed(other, _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + 2))));
+    if constexpr (kClear) {
+      // The four pixels' transparency, and then each column's: that of its left and its right pixel.
+      const __m128i clear = _mm_cmpeq_epi32(
+          _mm_and_si128(_mm_unpacklo_epi64(one, other), _mm_set1_epi32(static_cast<int>(0xFF000000U))),
+          _mm_setzero_si128());
+      two = _mm_andnot_si128(_mm_and_si128(_mm_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
+                                           _mm_shuffle_epi32(clear, _MM_SHUFFLE(3, 1, 3, 1))),
+                             two);
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), two);
+  }
+  // `kLinear` columns of a row side by side, sampled as `linearTwo` samples two: each column between its
+  // pixel `x0` and the next.
+  static constexpr int kLinear = 2;
+  template <bool kClear, class Column>
+  [[gnu::always_inline]] static void linear(const uint32_t* row, const Column* column, const uint64_t* spread,
+                                            uint32_t* to) {
+    linearTwo<kClear>(row, column[0].x0, column[1].x0, spread, to);
+  }
+  // Eight opacities sampled linearly, each between two bytes of the sixteen from `bytes`, at `places[i]`
+  // and `places[8 + i]`, by `keep` and `take` of 256, as `twoWay` weighs them, into `to[0]` to `to[7]`.
+  [[gnu::target("ssse3"), gnu::always_inline]] static void linearOpacities(
+      const uint8_t* bytes, const uint8_t* places, const uint16_t* keep, const uint16_t* take, uint8_t* to) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i sampled = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)),
+                                             _mm_load_si128(reinterpret_cast<const __m128i*>(places)));
+    const __m128i sum =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sampled, zero),
+                                                    _mm_load_si128(reinterpret_cast<const __m128i*>(keep))),
+                                    _mm_mullo_epi16(_mm_unpackhi_epi8(sampled, zero),
+                                                    _mm_load_si128(reinterpret_cast<const __m128i*>(take)))),
+                      _mm_set1_epi16(128));
+    const __m128i eight = _mm_srli_epi16(sum, 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(eight, eight));
+  }
+};
+
+struct Sse2Lanes : TwoPixels {
   using V = __m128i;
   static constexpr int kPixels = 4;
-  static constexpr int kSpread = 4;  // pixels that `spreadPixels` and `weighPixels` take
+  static constexpr bool kShuffles = false;  // no SSSE3
+  static constexpr int kSpread = 4;         // pixels that `spreadPixels` and `weighPixels` take
 
   [[gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -49,8 +258,6 @@ struct Sse2Lanes {
   [[gnu::always_inline]] static V tint(Color color, uint8_t alpha) {
     return _mm_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha);
   }
-  // Two pixels' lanes, as `low` makes them, in each 128-bit block.
-  [[gnu::always_inline]] static V repeated(__m128i lanes) { return lanes; }
 
   [[gnu::always_inline]] static V low(V pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
   [[gnu::always_inline]] static V high(V pixels) { return _mm_unpackhi_epi8(pixels, _mm_setzero_si128()); }
@@ -163,9 +370,10 @@ struct Sse2Lanes {
   }
 };
 
-struct Avx2Lanes {
+struct Avx2Lanes : TwoPixels {
   using V = __m256i;
   static constexpr int kPixels = 8;
+  static constexpr bool kShuffles = true;
   static constexpr int kSpread = 4;
 
   [[gnu::target("avx2"), gnu::always_inline]] static V load(const uint32_t* at) {
@@ -195,9 +403,6 @@ struct Avx2Lanes {
   [[gnu::target("avx2"), gnu::always_inline]] static V tint(Color color, uint8_t alpha) {
     return _mm256_setr_epi16(color.b, color.g, color.r, alpha, color.b, color.g, color.r, alpha, color.b,
                              color.g, color.r, alpha, color.b, color.g, color.r, alpha);
-  }
-  [[gnu::target("avx2"), gnu::always_inline]] static V repeated(__m128i lanes) {
-    return _mm256_broadcastsi128_si256(lanes);
   }
 
   [[gnu::target("avx2"), gnu::always_inline]] static V low(V pixels) {
@@ -282,6 +487,35 @@ struct Avx2Lanes {
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
   }
 
+  // Four columns, as `TwoPixels::linear` samples two: the first two in the low 128 bits, the other two in
+  // the high, and their weights, of the first and the third and of the second and the fourth, beside them.
+  static constexpr int kLinear = 4;
+  template <bool kClear, class Column>
+  [[gnu::target("avx2"), gnu::always_inline]] static void linear(const uint32_t* row, const Column* column,
+                                                                 const uint64_t* spread, uint32_t* to) {
+    const auto pair = [&](int which) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + column[which].x0));
+    };
+    const V pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                             _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+    const V first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spread));
+    const V second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spread + 4));
+    const V even = _mm256_mullo_epi16(low(pixels), _mm256_permute2x128_si256(first, second, 0x20));
+    const V odd = _mm256_mullo_epi16(high(pixels), _mm256_permute2x128_si256(first, second, 0x31));
+    const V sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd)), splat16(128));
+    // Each 128-bit block holds its two samples twice.
+    V samples = _mm256_packus_epi16(_mm256_srli_epi16(sum, 8), _mm256_srli_epi16(sum, 8));
+    if constexpr (kClear) {
+      const V clear = _mm256_cmpeq_epi32(both(pixels, splat(0xFF000000U)), zero());
+      samples = _mm256_andnot_si256(_mm256_and_si256(_mm256_shuffle_epi32(clear, _MM_SHUFFLE(2, 0, 2, 0)),
+                                                     _mm256_shuffle_epi32(clear, _MM_SHUFFLE(3, 1, 3, 1))),
+                                    samples);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm256_castsi256_si128(_mm256_permute4x64_epi64(samples, _MM_SHUFFLE(3, 1, 2, 0))));
+  }
+
   // As `Sse2Lanes::spreadPixels` and `weighPixels`, in one vector: the upper and the difference times `wy`
   // over 256, rounded as it is rounded there, since the difference times 128 fits in 16 bits, and times `wy`
   // over 32768, rounded, is the same.
@@ -336,9 +570,10 @@ struct Avx2Lanes {
 // As `Avx2Lanes`, sixteen pixels to a vector (AVX-512, with its byte and word operations): each 128-bit
 // block as there.
 #define KINGDOMS_AVX512 [[gnu::target("avx512f,avx512bw"), gnu::always_inline]]
-struct Avx512Lanes {
+struct Avx512Lanes : TwoPixels {
   using V = __m512i;
   static constexpr int kPixels = 16;
+  static constexpr bool kShuffles = true;
   static constexpr int kSpread = 8;
 
   KINGDOMS_AVX512 static V load(const uint32_t* at) { return _mm512_loadu_si512(at); }
@@ -356,7 +591,6 @@ struct Avx512Lanes {
   KINGDOMS_AVX512 static V tint(Color color, uint8_t alpha) {
     return _mm512_broadcast_i32x4(Sse2Lanes::tint(color, alpha));
   }
-  KINGDOMS_AVX512 static V repeated(__m128i lanes) { return _mm512_broadcast_i32x4(lanes); }
 
   KINGDOMS_AVX512 static V low(V pixels) { return _mm512_unpacklo_epi8(pixels, _mm512_setzero_si512()); }
   KINGDOMS_AVX512 static V high(V pixels) { return _mm512_unpackhi_epi8(pixels, _mm512_setzero_si512()); }
@@ -426,6 +660,14 @@ struct Avx512Lanes {
   }
   KINGDOMS_AVX512 static bool same(V a, V b) { return _mm512_cmpeq_epi32_mask(a, b) == 0xFFFF; }
 
+  // Four columns at a time, as `Avx2Lanes` samples them.
+  static constexpr int kLinear = Avx2Lanes::kLinear;
+  template <bool kClear, class Column>
+  KINGDOMS_AVX512 static void linear(const uint32_t* row, const Column* column, const uint64_t* spread,
+                                     uint32_t* to) {
+    Avx2Lanes::linear<kClear>(row, column, spread, to);
+  }
+
   // Eight pixels' lanes, in one vector, as `Avx2Lanes` takes four.
   KINGDOMS_AVX512 static void spreadPixels(const uint32_t* upper, uint16_t* to) {
     _mm512_storeu_si512(to,
@@ -454,5 +696,6 @@ struct Avx512Lanes {
 };
 #undef KINGDOMS_AVX512
 
-}  // namespace engine::sdl
 #endif
+
+}  // namespace engine::sdl
