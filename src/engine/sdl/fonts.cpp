@@ -1,8 +1,15 @@
 #include "engine/sdl/fonts.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,16 +31,109 @@ std::mutex& facesLock() {
 // At 72 dots to the inch, one point of the font is one pixel.
 unsigned dotsPerInch(float pixel_scale) { return std::max(1L, std::lround(72 * pixel_scale)); }
 
+// One face's reading of the font file, through a few of its blocks kept at hand. The font library reads a
+// glyph in some forty small pieces from several tables: read from the file one by one, through a buffer that
+// each seek drops, they cost three times the glyph's own work, and a glyph not in the face's small cache is
+// loaded every time that a line holds it. Larger pieces (whole tables, as a face opens) are read directly.
+class FileReader {
+ public:
+  static SDL_RWops* open(int descriptor, Sint64 size) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->size = [](SDL_RWops* self) { return of(self).size_; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return of(self).seek(offset, whence); };
+    stream->read = [](SDL_RWops* self, void* bytes, size_t piece, size_t count) {
+      return piece == 0 ? 0 : of(self).read(static_cast<uint8_t*>(bytes), piece * count) / piece;
+    };
+    stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) {
+      delete &of(self);
+      SDL_FreeRW(self);
+      return 0;
+    };
+    stream->hidden.unknown.data1 = new FileReader(descriptor, size);
+    return stream;
+  }
+
+ private:
+  static constexpr Sint64 kBlock = 4096;
+  // Enough for the tables that one glyph is read from, with one block of its outline.
+  static constexpr size_t kBlocks = 16;
+  struct Block {
+    Sint64 start = -1;
+    Sint64 length = 0;
+    unsigned used = 0;
+    std::array<uint8_t, kBlock> bytes;
+  };
+
+  FileReader(int descriptor, Sint64 size) : descriptor_(descriptor), size_(size) {}
+  static FileReader& of(SDL_RWops* stream) { return *static_cast<FileReader*>(stream->hidden.unknown.data1); }
+
+  Sint64 seek(Sint64 offset, int whence) {
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at_ : size_;
+    if (from + offset < 0) return -1;
+    return at_ = from + offset;
+  }
+
+  size_t read(uint8_t* into, size_t wanted) {
+    size_t done = 0;
+    while (done < wanted && at_ < size_) {
+      const size_t left = wanted - done;
+      if (left > static_cast<size_t>(kBlock)) {
+        const ssize_t got = pread(descriptor_, into + done, left, at_);
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+        at_ += got;
+        continue;
+      }
+      const Block* block = blockAt(at_ / kBlock * kBlock);
+      if (!block) break;
+      const Sint64 offset = at_ - block->start;
+      if (offset >= block->length) break;
+      const auto taken =
+          static_cast<size_t>(std::min<Sint64>(static_cast<Sint64>(left), block->length - offset));
+      std::memcpy(into + done, block->bytes.data() + offset, taken);
+      done += taken;
+      at_ += static_cast<Sint64>(taken);
+    }
+    return done;
+  }
+
+  const Block* blockAt(Sint64 start) {
+    Block* block = std::ranges::find(blocks_, start, &Block::start);
+    if (block == blocks_.end()) {
+      block = std::ranges::min_element(blocks_, {}, &Block::used);
+      block->start = -1;
+      const ssize_t got = pread(descriptor_, block->bytes.data(), kBlock, start);
+      if (got <= 0) return nullptr;
+      block->start = start;
+      block->length = got;
+    }
+    block->used = ++clock_;
+    return block;
+  }
+
+  int descriptor_;
+  Sint64 size_;
+  Sint64 at_ = 0;
+  unsigned clock_ = 0;
+  std::array<Block, kBlocks> blocks_;
+};
+
 }  // namespace
 
 Fonts::Fonts() {
   const char* chosen = std::getenv("KINGDOMS_FONT");
   file_ = chosen ? chosen : kInstalledFont;
+  descriptor_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat about {};
+  if (descriptor_ >= 0 && fstat(descriptor_, &about) == 0) file_size_ = about.st_size;
   {
     const std::scoped_lock lock(facesLock());
     if (TTF_Init() != 0) throw StartError(std::string("Cannot start the font library: ") + TTF_GetError());
   }
   if (font(20, {1, 1})) return;
+  if (descriptor_ >= 0) ::close(descriptor_);
   const std::scoped_lock lock(facesLock());
   TTF_Quit();
   throw StartError("Cannot open the font " + file_ +
@@ -42,6 +142,7 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   closeAll();
+  if (descriptor_ >= 0) ::close(descriptor_);
   const std::scoped_lock lock(facesLock());
   TTF_Quit();
 }
@@ -97,7 +198,10 @@ Fonts::Key Fonts::keyOf(int size, Point pixel_scale) {
 Fonts::Face Fonts::open(const Key& key) const {
   const auto [size, across, down] = key;
   const std::scoped_lock lock(facesLock());
-  Face face(TTF_OpenFontDPI(file_.c_str(), size, across, down));
+  // Without the file's descriptor, the font library opens it in its own way.
+  SDL_RWops* reader = descriptor_ >= 0 ? FileReader::open(descriptor_, file_size_) : nullptr;
+  Face face(reader ? TTF_OpenFontIndexDPIRW(reader, 1, size, 0, across, down)
+                   : TTF_OpenFontDPI(file_.c_str(), size, across, down));
   if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
   return face;
 }

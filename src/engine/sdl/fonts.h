@@ -47,6 +47,9 @@ class Fonts {
   void stopPreparing();
 
   std::string file_;
+  // Read by every face at once, each at its own place; -1 if the file cannot be opened.
+  int descriptor_ = -1;
+  long long file_size_ = 0;
   std::map<Key, Face> open_;
   // Made by the preparing thread, taken by the thread that uses the fonts; a face that that thread opened
   // itself meanwhile is claimed, and not made again.
