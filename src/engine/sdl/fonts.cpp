@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/sdl/renderer.h"
@@ -31,19 +33,47 @@ std::mutex& facesLock() {
 // At 72 dots to the inch, one point of the font is one pixel.
 unsigned dotsPerInch(float pixel_scale) { return std::max(1L, std::lround(72 * pixel_scale)); }
 
-// One face's reading of the font file, through a few of its blocks kept at hand. The font library reads a
-// glyph in some forty small pieces from several tables: read from the file one by one, through a buffer that
-// each seek drops, they cost three times the glyph's own work, and a glyph not in the face's small cache is
-// loaded every time that a line holds it. Larger pieces (whole tables, as a face opens) are read directly.
-class FileReader {
+}  // namespace
+
+// The font file, read by every face of these fonts through the blocks of it read last, which they share. The
+// font library reads a glyph in some forty small pieces from several tables: read from the file one by one,
+// through a buffer that each seek drops, they cost three times the glyph's own work, and a glyph not in the
+// face's small cache is loaded again every time that a line holds it. The blocks of the tables that every
+// glyph is read from stay; larger pieces (whole tables, as a face opens) are read directly.
+class FontFile {
  public:
-  static SDL_RWops* open(int descriptor, Sint64 size) {
+  // Null if the file cannot be read.
+  static std::unique_ptr<FontFile> open(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat about {};
+    if (fstat(descriptor, &about) != 0) {
+      ::close(descriptor);
+      return nullptr;
+    }
+    return std::unique_ptr<FontFile>(new FontFile(descriptor, about.st_size));
+  }
+  FontFile(const FontFile&) = delete;
+  FontFile& operator=(const FontFile&) = delete;
+  ~FontFile() { ::close(descriptor_); }
+
+  // A stream of the file at its start, for one face; the face closes it.
+  SDL_RWops* stream() {
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) return nullptr;
-    stream->size = [](SDL_RWops* self) { return of(self).size_; };
-    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return of(self).seek(offset, whence); };
-    stream->read = [](SDL_RWops* self, void* bytes, size_t piece, size_t count) {
-      return piece == 0 ? 0 : of(self).read(static_cast<uint8_t*>(bytes), piece * count) / piece;
+    stream->size = [](SDL_RWops* self) { return of(self).file.size_; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+      Place& place = of(self);
+      const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? place.at : place.file.size_;
+      if (from + offset < 0) return Sint64{-1};
+      return place.at = from + offset;
+    };
+    stream->read = [](SDL_RWops* self, void* bytes, size_t piece, size_t count) -> size_t {
+      Place& place = of(self);
+      if (piece == 0) return 0;
+      const size_t done = place.file.read(static_cast<uint8_t*>(bytes), piece * count, place.at);
+      place.at += static_cast<Sint64>(done);
+      return done / piece;
     };
     stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
     stream->close = [](SDL_RWops* self) {
@@ -51,89 +81,87 @@ class FileReader {
       SDL_FreeRW(self);
       return 0;
     };
-    stream->hidden.unknown.data1 = new FileReader(descriptor, size);
+    stream->hidden.unknown.data1 = new Place{*this};
     return stream;
   }
 
  private:
-  static constexpr Sint64 kBlock = 4096;
-  // Enough for the tables that one glyph is read from, with one block of its outline.
-  static constexpr size_t kBlocks = 16;
+  static constexpr Sint64 kBlock = 1024;
+  // Some 256 kB: the blocks of the metrics and of the glyphs' places for the thousands of characters read.
+  static constexpr size_t kBlocks = 256;
+  struct Place {
+    FontFile& file;
+    Sint64 at = 0;
+  };
   struct Block {
     Sint64 start = -1;
     Sint64 length = 0;
-    unsigned used = 0;
-    std::array<uint8_t, kBlock> bytes;
+    uint64_t used = 0;
   };
 
-  FileReader(int descriptor, Sint64 size) : descriptor_(descriptor), size_(size) {}
-  static FileReader& of(SDL_RWops* stream) { return *static_cast<FileReader*>(stream->hidden.unknown.data1); }
+  FontFile(int descriptor, Sint64 size)
+      : descriptor_(descriptor), size_(size), bytes_(std::make_unique<uint8_t[]>(kBlocks * kBlock)) {}
+  static Place& of(SDL_RWops* stream) { return *static_cast<Place*>(stream->hidden.unknown.data1); }
 
-  Sint64 seek(Sint64 offset, int whence) {
-    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at_ : size_;
-    if (from + offset < 0) return -1;
-    return at_ = from + offset;
-  }
-
-  size_t read(uint8_t* into, size_t wanted) {
+  // Faces are opened on one thread while others read theirs.
+  size_t read(uint8_t* into, size_t wanted, Sint64 at) {
+    if (wanted > static_cast<size_t>(kBlock)) {
+      const ssize_t got = pread(descriptor_, into, wanted, at);
+      return got > 0 ? static_cast<size_t>(got) : 0;
+    }
+    const std::scoped_lock lock(lock_);
     size_t done = 0;
-    while (done < wanted && at_ < size_) {
-      const size_t left = wanted - done;
-      if (left > static_cast<size_t>(kBlock)) {
-        const ssize_t got = pread(descriptor_, into + done, left, at_);
-        if (got <= 0) break;
-        done += static_cast<size_t>(got);
-        at_ += got;
-        continue;
-      }
-      const Block* block = blockAt(at_ / kBlock * kBlock);
-      if (!block) break;
-      const Sint64 offset = at_ - block->start;
-      if (offset >= block->length) break;
+    while (done < wanted && at < size_) {
+      const size_t slot = slotOf(at / kBlock * kBlock);
+      if (slot == kBlocks) break;
+      const Block& block = blocks_[slot];
+      const Sint64 offset = at - block.start;
+      if (offset >= block.length) break;
       const auto taken =
-          static_cast<size_t>(std::min<Sint64>(static_cast<Sint64>(left), block->length - offset));
-      std::memcpy(into + done, block->bytes.data() + offset, taken);
+          static_cast<size_t>(std::min(static_cast<Sint64>(wanted - done), block.length - offset));
+      std::memcpy(into + done, &bytes_[slot * kBlock + static_cast<size_t>(offset)], taken);
       done += taken;
-      at_ += static_cast<Sint64>(taken);
+      at += static_cast<Sint64>(taken);
     }
     return done;
   }
 
-  const Block* blockAt(Sint64 start) {
-    Block* block = std::ranges::find(blocks_, start, &Block::start);
-    if (block == blocks_.end()) {
-      block = std::ranges::min_element(blocks_, {}, &Block::used);
-      block->start = -1;
-      const ssize_t got = pread(descriptor_, block->bytes.data(), kBlock, start);
-      if (got <= 0) return nullptr;
-      block->start = start;
-      block->length = got;
+  // kBlocks if the file cannot be read there.
+  size_t slotOf(Sint64 start) {
+    if (const auto held = slots_.find(start); held != slots_.end()) {
+      blocks_[held->second].used = ++clock_;
+      return held->second;
     }
-    block->used = ++clock_;
-    return block;
+    const auto slot =
+        static_cast<size_t>(std::ranges::min_element(blocks_, {}, &Block::used) - blocks_.begin());
+    Block& block = blocks_[slot];
+    slots_.erase(block.start);
+    block = {};
+    const ssize_t got = pread(descriptor_, &bytes_[slot * kBlock], kBlock, start);
+    if (got <= 0) return kBlocks;
+    block = {.start = start, .length = got, .used = ++clock_};
+    slots_.emplace(start, slot);
+    return slot;
   }
 
   int descriptor_;
   Sint64 size_;
-  Sint64 at_ = 0;
-  unsigned clock_ = 0;
-  std::array<Block, kBlocks> blocks_;
+  std::mutex lock_;
+  std::unique_ptr<uint8_t[]> bytes_;
+  std::array<Block, kBlocks> blocks_{};
+  std::unordered_map<Sint64, size_t> slots_;
+  uint64_t clock_ = 0;
 };
-
-}  // namespace
 
 Fonts::Fonts() {
   const char* chosen = std::getenv("KINGDOMS_FONT");
   file_ = chosen ? chosen : kInstalledFont;
-  descriptor_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat about {};
-  if (descriptor_ >= 0 && fstat(descriptor_, &about) == 0) file_size_ = about.st_size;
+  font_file_ = FontFile::open(file_);
   {
     const std::scoped_lock lock(facesLock());
     if (TTF_Init() != 0) throw StartError(std::string("Cannot start the font library: ") + TTF_GetError());
   }
   if (font(20, {1, 1})) return;
-  if (descriptor_ >= 0) ::close(descriptor_);
   const std::scoped_lock lock(facesLock());
   TTF_Quit();
   throw StartError("Cannot open the font " + file_ +
@@ -142,7 +170,6 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
   closeAll();
-  if (descriptor_ >= 0) ::close(descriptor_);
   const std::scoped_lock lock(facesLock());
   TTF_Quit();
 }
@@ -198,8 +225,8 @@ Fonts::Key Fonts::keyOf(int size, Point pixel_scale) {
 Fonts::Face Fonts::open(const Key& key) const {
   const auto [size, across, down] = key;
   const std::scoped_lock lock(facesLock());
-  // Without the file's descriptor, the font library opens it in its own way.
-  SDL_RWops* reader = descriptor_ >= 0 ? FileReader::open(descriptor_, file_size_) : nullptr;
+  // Without it, the font library opens the file in its own way.
+  SDL_RWops* reader = font_file_ ? font_file_->stream() : nullptr;
   Face face(reader ? TTF_OpenFontIndexDPIRW(reader, 1, size, 0, across, down)
                    : TTF_OpenFontDPI(file_.c_str(), size, across, down));
   if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
