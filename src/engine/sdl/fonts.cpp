@@ -87,7 +87,8 @@ class FontFile {
 
  private:
   static constexpr Sint64 kBlock = 1024;
-  // Some 256 kB: the blocks of the metrics and of the glyphs' places for the thousands of characters read.
+  // Some 256 kB, resident only as they are first read: the blocks of the metrics and of the glyphs' places
+  // for the thousands of characters read.
   static constexpr size_t kBlocks = 256;
   struct Place {
     FontFile& file;
@@ -100,7 +101,9 @@ class FontFile {
   };
 
   FontFile(int descriptor, Sint64 size)
-      : descriptor_(descriptor), size_(size), bytes_(std::make_unique<uint8_t[]>(kBlocks * kBlock)) {}
+      : descriptor_(descriptor),
+        size_(size),
+        bytes_(std::make_unique_for_overwrite<uint8_t[]>(kBlocks * kBlock)) {}
   static Place& of(SDL_RWops* stream) { return *static_cast<Place*>(stream->hidden.unknown.data1); }
 
   // Faces are opened on one thread while others read theirs.
