@@ -583,9 +583,10 @@ class SdlRenderer final : public Renderer {
     return to.w == from.w && to.h == from.h ? to : covering(pixels);
   }
 
-  // The sizes that nearly all the lettering is set in, whose faces are opened ahead on a thread of their own:
-  // measured at the design's scale on the frame's thread, typeset at the picture's on the decoding threads.
-  static std::vector<int> preparedSizes() { return {14, 16, 17, 18, 20, 22}; }
+  // The sizes that nearly all the lettering is set in (19 the chat's), whose faces are opened ahead on a
+  // thread of their own: measured at the design's scale on the frame's thread, typeset at the picture's on
+  // the decoding threads.
+  static std::vector<int> preparedSizes() { return {14, 16, 17, 18, 19, 20, 22}; }
 
   Surface target_;
   std::array<Surface, kFloors> floors_;
