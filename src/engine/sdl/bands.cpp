@@ -43,7 +43,7 @@ bool scaled(const Copy& copy) {
 }
 
 // A frame laid in bands that takes more than this share of what it would take alone has not paid.
-constexpr double kPaying = 0.9;
+constexpr double kPaying = 0.8;
 constexpr int kMostUnpaid = 3;
 // Frames then laid alone before bands are tried again.
 constexpr int kRest = 120;
@@ -149,7 +149,8 @@ void Bands::lay() {
   const bool learning = pacing_ == Pacing::WhilePaying && (resting_ > 0 || alone_.samples < kLearnt);
   if (bands < 2 || workers_.empty() || learning) {
     layBand(INT_MIN, INT_MAX);
-    if (cost_ >= kWorthTiming) alone_.add(elapsed() / cost_);
+    // Learnt from frames that bands would have laid, since the cost of a light one is less its pixels'.
+    if (bands >= 2) alone_.add(elapsed() / cost_);
     if (resting_ > 0) --resting_;
   } else {
     layBands(bands);

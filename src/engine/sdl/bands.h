@@ -80,8 +80,6 @@ class Bands {
     void add(double ns);
   };
   static constexpr int kLearnt = 8;
-  // Less work than this is timed too coarsely to learn from.
-  static constexpr double kWorthTiming = 20'000;
 
   double band_work_;
   Pacing pacing_;
