@@ -99,6 +99,7 @@ void Director::setFocus(InputBox* box) {
 
 void Director::step() {
   ++steps_;
+  textures_->stepped();
   // A scene that has asked to be replaced takes no further message that its successor may need.
   if (scene_) scene_->step(!changingScene());
   overlay_->step();

@@ -202,6 +202,7 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
       });
       image->size_ = *size;
       image->job_ = job;
+      image->asked_ = step_;
       decoding_.emplace_back(image);
       return image;
     }
@@ -234,6 +235,7 @@ std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, 
     return device_.rasterise(all, size, align);
   });
   image->job_ = job;
+  image->asked_ = step_;
   decoding_.emplace_back(image);
   return image;
 }
@@ -253,7 +255,8 @@ std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
     image = std::make_shared<Image>();
     image->key_ = key;
     image->text_ = text;
-    image->make_ = [this, uncounted = std::move(make)] {
+    image->make_ = [this, self = image.get(), uncounted = std::move(make)] {
+      if (self->job_ && (self->asked_ == step_ || !self->job_->finished)) ++late_;
       auto texture = uncounted();
       if (texture) ++uploads_;
       return texture;

@@ -44,6 +44,7 @@ class Image {
   bool made_ = false;
   bool text_ = false;
   uint64_t last_use_ = 0;
+  uint64_t asked_ = 0;  // the step in which its decoding began
 };
 
 class Textures {
@@ -81,8 +82,14 @@ class Textures {
   // For those begun on the threads, for at most that long; whether none is left.
   bool awaitDecoding(std::chrono::steady_clock::duration most);
 
+  // As each step begins.
+  void stepped() { ++step_; }
+
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
+  // How many pictures and texts a frame has drawn before they were decoded, or in the step that asked for
+  // them, which in play leaves no time to decode them: each such frame waited for them.
+  int late() const { return late_; }
   // The bytes of the textures that are kept, of pictures or of texts.
   size_t bytes(bool texts) const;
 
@@ -104,6 +111,8 @@ class Textures {
   std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;
   int uploads_at_trim_ = 0;
+  uint64_t step_ = 0;
+  int late_ = 0;
 };
 
 }  // namespace engine

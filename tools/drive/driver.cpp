@@ -302,6 +302,7 @@ Frame Driver::frame() {
 Cost Driver::draw(int steps) {
   const int uploads = director().textures().uploads();
   const int files = director().files().opened();
+  const int late = director().textures().late();
   const auto workingTime = [this] { return std::chrono::steady_clock::now() - parts_->patience.spent(); };
   const auto start = workingTime();
   for (int i = 0; i < steps; ++i) {
@@ -310,7 +311,8 @@ Cost Driver::draw(int steps) {
     parts_->renderer->present();
   }
   const std::chrono::duration<double, std::milli> time = workingTime() - start;
-  return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files};
+  return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files,
+          director().textures().late() - late};
 }
 
 }  // namespace drive

@@ -51,6 +51,7 @@ struct Cost {
   double ms = 0;
   int uploads = 0;
   int files = 0;
+  int late = 0;  // pictures and texts drawn before they could be decoded
 };
 
 // Points are in view coordinates. Whatever cannot be done throws std::runtime_error.
