@@ -1,6 +1,6 @@
 #include "engine/director.h"
 
-#include <chrono>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -97,9 +97,15 @@ void Director::setFocus(InputBox* box) {
   focus_ = box ? Ref<Node>(*box) : Ref<Node>();
 }
 
+void Director::beginPhase(bool in_step) {
+  textures_->beginPhase(in_step);
+  Node::beginPhase();
+  phases_.emplace_back(textures_->phase(), Node::newestSerial());
+}
+
 void Director::step() {
   ++steps_;
-  textures_->stepped();
+  beginPhase(true);
   // A scene that has asked to be replaced takes no further message that its successor may need.
   if (scene_) scene_->step(!changingScene());
   overlay_->step();
@@ -118,6 +124,7 @@ void Director::step() {
     textures_->sceneChanged();
     giveBackFreedMemory();
   }
+  beginPhase(false);
 }
 
 void Director::beginNextScene() {
@@ -130,21 +137,18 @@ void Director::beginNextScene() {
   scene_->onEnter();
 }
 
-bool Director::draw(Wait wait) {
-  // The last frame stays on the screen for the few steps until they are, rather than one frame waiting for
-  // them all; but never for long.
-  constexpr int kMostHeld = 30;
-  // A short wait is cheaper than a frame held: a countdown's new text is ready within it.
-  constexpr std::chrono::microseconds kWorthWaiting{1000};
-  if (wait == Wait::No && held_ < kMostHeld && textures_->decoding() &&
-      !textures_->awaitDecoding(kWorthWaiting)) {
-    ++held_;
-    return false;
-  }
-  held_ = 0;
+bool Director::draw() {
+  // What was made since the oldest phase whose pictures are not all ready waits for them, and so does a
+  // transition that has not begun: no frame waits, and none is held back.
+  const std::optional<uint64_t> unready = textures_->unreadySince();
+  while (phases_.size() > 1 && (!unready || phases_[1].first <= *unready)) phases_.pop_front();
+  Node::drawUpTo(unready ? phases_.front().second : UINT64_MAX);
+  const bool waiting = changeover_ && !changeover_->begun() && unready;
   Frame& frame = *frame_;
-  return frame.draw([&] {
-    if (changeover_) {
+  const bool drawn = frame.draw([&] {
+    if (changeover_ && waiting) {
+      changeover_->drawBefore(frame);
+    } else if (changeover_) {
       changeover_->draw(frame, *scene_);
     } else if (scene_) {
       drawScene(frame, *scene_);
@@ -153,13 +157,11 @@ bool Director::draw(Wait wait) {
     }
     overlay_->draw(frame);
   });
+  Node::drawUpTo(UINT64_MAX);
+  return drawn;
 }
 
-void Director::drawWhole() {
-  // The calls of a frame held back may name textures that have gone since.
-  if (held_ > 0) draw(Wait::ForPictures);
-  frame_->drawWhole();
-}
+void Director::drawWhole() { frame_->drawWhole(); }
 
 void Director::rebuildTextures() {
   frame_->forget();

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -76,10 +78,9 @@ class Director {
   void setFocus(InputBox* box);
 
   void step();
-  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Unless told to
-  // wait, a frame that would show a picture still being decoded is not drawn yet: the last one stays.
-  enum class Wait { No, ForPictures };
-  bool draw(Wait wait = Wait::No);
+  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Every frame is
+  // drawn: while a new scene's pictures are being decoded, its transition waits, showing the scene before.
+  bool draw();
   // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
   void drawWhole();
   // After the device was lost or its pixel scale changed.
@@ -88,6 +89,7 @@ class Director {
  private:
   bool takesInput() const { return scene_ && !changingScene(); }
   void beginNextScene();
+  void beginPhase(bool in_step);
 
   Platform platform_;
   Random random_;
@@ -102,7 +104,8 @@ class Director {
   Transition next_transition_ = Transition::None;
   Ref<Node> focus_;
   uint64_t steps_ = 0;
-  int held_ = 0;  // frames not drawn in a row, for pictures being decoded
+  // The newest node when each phase of the textures began, from the oldest whose pictures may be unready.
+  std::deque<std::pair<uint64_t, uint64_t>> phases_;
   bool ended_ = false;
 };
 

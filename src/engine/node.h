@@ -160,6 +160,14 @@ class Node {
   // Visits what is visible of this tree, in the order of drawing.
   void walk(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor);
   void draw(Device& device, const Appearance& outer = {});
+  // Nodes are numbered as they are made. Those made after `newest` are not drawn, until this is raised: the
+  // nodes that a step adds wait together for their pictures, as a new scene does.
+  static uint64_t newestSerial();
+  static void drawUpTo(uint64_t newest);
+  // As each phase of the textures begins. A node made since waits for its pictures with the others made
+  // with it; one made before that changes its picture or text shows the new one in the very next frame.
+  static void beginPhase();
+  bool isNew() const;
   // Advances this tree by one step.
   void step(bool with_schedules = true);
   // Frees the nodes that have been removed.

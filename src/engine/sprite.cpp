@@ -35,7 +35,7 @@ Sprite::Sprite(std::string_view picture) {
 void Sprite::setPicture(std::string_view picture) {
   if (picture == name_) return;
   name_ = picture;
-  image_ = name_.empty() ? nullptr : director().textures().loadtexture(name_);
+  image_ = name_.empty() ? nullptr : director().textures().loadtexture(name_, isNew());
   setSize(image_ ? image_->size() : Size{});
 }
 

@@ -9,10 +9,10 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +44,7 @@ class Image {
   bool made_ = false;
   bool text_ = false;
   uint64_t last_use_ = 0;
-  uint64_t asked_ = 0;  // the step in which its decoding began
+  uint64_t asked_ = 0;  // the phase in which its decoding began
 };
 
 class Textures {
@@ -61,9 +61,10 @@ class Textures {
   // The picture that stands in for one that is absent or corrupt.
   void setFallback(std::string name) { fallback_ = std::move(name); }
 
-  // The first readable picture of that name, else the fallback, else nothing.
-  std::shared_ptr<Image> loadtexture(std::string_view name);
-  std::shared_ptr<Image> text(std::vector<std::string> lines, int size, Align align);
+  // The first readable picture of that name, else the fallback, else nothing. Unless `ahead`, what is not
+  // cached is decoded here and now, or typeset when it is drawn: for what a node that is already shown takes.
+  std::shared_ptr<Image> loadtexture(std::string_view name, bool ahead = true);
+  std::shared_ptr<Image> text(std::vector<std::string> lines, int size, Align align, bool ahead = true);
   // Empties `image`. If nothing else holds it, it is dropped at once: for a text that has changed.
   void letGo(std::shared_ptr<Image>& image);
 
@@ -74,16 +75,21 @@ class Textures {
   // After the device was lost or its pixel scale changed.
   void invalidate();
 
-  // Whether a picture that something holds, and so may draw, is still being decoded. A frame that drew it
-  // now would wait for it.
+  // Whether a picture that something holds, and so may draw, is still being decoded, or was asked for in this
+  // step. A frame that drew it now would wait for it.
   bool decoding();
   // Until none is: for a game on a virtual clock, whose steps take no time.
   void awaitDecoding();
-  // For those begun on the threads, for at most that long; whether none is left.
-  bool awaitDecoding(std::chrono::steady_clock::duration most);
 
-  // As each step begins.
-  void stepped() { ++step_; }
+  // As each step begins, and as it ends: what is asked for in a step and drawn in the frame after it has had
+  // no time to be decoded in play.
+  void beginPhase(bool in_step) {
+    ++phase_;
+    if (in_step) step_phase_ = phase_;
+  }
+  uint64_t phase() const { return phase_; }
+  // The earliest phase of which a picture that something holds is still being decoded, if any.
+  std::optional<uint64_t> unreadySince();
 
   // How many textures have been made so far.
   int uploads() const { return uploads_; }
@@ -94,7 +100,7 @@ class Textures {
   size_t bytes(bool texts) const;
 
  private:
-  std::shared_ptr<Image> picture(const std::string& name);
+  std::shared_ptr<Image> picture(const std::string& name, bool ahead);
   std::unique_ptr<Texture> decodeNow(const std::string& name);
   std::shared_ptr<Image> cached(const std::string& key, bool text,
                                 std::function<std::unique_ptr<Texture>()> make);
@@ -111,7 +117,8 @@ class Textures {
   std::array<uint64_t, 2> scenes_began_{};  // `uses_` when the last two scenes came
   int uploads_ = 0;
   int uploads_at_trim_ = 0;
-  uint64_t step_ = 0;
+  uint64_t phase_ = 0;
+  uint64_t step_phase_ = UINT64_MAX;  // of the last step
   int late_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/sdl/renderer.h"
 #include "engine/settings.h"
+#include "engine/textures.h"
 #include "support/scratch_folder.h"
 
 namespace engine {
@@ -44,7 +45,10 @@ class Stage : public testing::Test {
     stage.step();
   }
   // A frame once the pictures in view are decoded, as the tests look at what it shows.
-  bool draw() { return stage.draw(Director::Wait::ForPictures); }
+  bool draw() {
+    stage.textures().awaitDecoding();
+    return stage.draw();
+  }
   Color colorAt(Point at) {
     draw();
     return renderer->pixelAt(flipped(at));

@@ -226,8 +226,8 @@ void Driver::enter() {
 
 void Driver::step() {
   director().step();
-  // In play, pictures are decoded on other threads while the frames go by, and the engine holds back what
-  // would show them until they are. A virtual step takes no time, so the clock waits for them instead.
+  // In play, pictures are decoded on other threads while the frames go by, and a transition waits for the
+  // new scene's. A virtual step takes no time, so the clock waits for them instead.
   const auto decoding = std::chrono::steady_clock::now();
   director().textures().awaitDecoding();
   parts_->patience.spend(std::chrono::steady_clock::now() - decoding);
@@ -287,12 +287,12 @@ void Driver::forget() {
 }
 
 void Driver::shot(const std::filesystem::path& file) {
-  director().draw(engine::Director::Wait::ForPictures);
+  director().draw();
   if (!parts_->renderer->savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 Frame Driver::frame() {
-  director().draw(engine::Director::Wait::ForPictures);
+  director().draw();
   Frame frame;
   frame.pixels = parts_->renderer->pixels(frame.width);
   if (frame.pixels.empty()) throw std::runtime_error("cannot read the frame");
