@@ -100,6 +100,14 @@ Stage::Stage(Plan plan, StageOptions options) : plan_(std::move(plan)), options_
     cards_[place]->addSprite("Background/zhandouk.png", {});
   }
   lineUp(plan_.lineup, 1);
+  // The portraits of the reliefs are asked for now, hidden, so that they are decoded behind the transition
+  // and not in the turn that brings them on.
+  for (const Turn& turn : plan_.turns) {
+    if (!turn.relief) continue;
+    for (const std::string& portrait : *turn.relief) {
+      if (!portrait.empty()) addSprite(portrait, {}).hide();
+    }
+  }
   if (options_.hint) {
     addSprite("Thing/bag_tou.png", {240, 18, kCards}).setColor({70, 60, 60});
     addLabel("可在设置中关闭战斗动画", {.size = 18, .color = {166, 166, 166}}, {240, 18, kCards});
