@@ -80,6 +80,8 @@ class Textures {
   bool decoding();
   // Until none is: for a game on a virtual clock, whose steps take no time.
   void awaitDecoding();
+  // What the last step asked for has had a frame's time: for a picture of the game taken between its steps.
+  void letAFramePass() { step_phase_ = UINT64_MAX; }
 
   // As each step begins, and as it ends: what is asked for in a step and drawn in the frame after it has had
   // no time to be decoded in play.

@@ -44,9 +44,11 @@ class Stage : public testing::Test {
     stage.release(flipped(to));
     stage.step();
   }
-  // A frame once the pictures in view are decoded, as the tests look at what it shows.
+  // A frame once the pictures in view are decoded and a frame's time has passed, as the tests look at what it
+  // shows.
   bool draw() {
     stage.textures().awaitDecoding();
+    stage.textures().letAFramePass();
     return stage.draw();
   }
   Color colorAt(Point at) {

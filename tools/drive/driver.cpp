@@ -286,13 +286,20 @@ void Driver::forget() {
   parts_->unseen = {};
 }
 
-void Driver::shot(const std::filesystem::path& file) {
+// What the player sees once a frame's time has passed.
+void Driver::settledFrame() {
+  director().textures().awaitDecoding();
+  director().textures().letAFramePass();
   director().draw();
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  settledFrame();
   if (!parts_->renderer->savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 Frame Driver::frame() {
-  director().draw();
+  settledFrame();
   Frame frame;
   frame.pixels = parts_->renderer->pixels(frame.width);
   if (frame.pixels.empty()) throw std::runtime_error("cannot read the frame");

@@ -99,6 +99,7 @@ class Driver {
 
  private:
   struct Parts;
+  void settledFrame();
 
   void connect(const std::string& ip, int port);
   void signIn(const Options& options);
