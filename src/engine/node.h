@@ -90,6 +90,9 @@ class Node {
   Sprite& addSprite(std::string_view picture, Place place);
   void addSprites(std::span<const Picture> layout);
   void addSprites(std::initializer_list<Picture> layout) { addSprites({layout.begin(), layout.size()}); }
+  // A picture that this node will show later, asked for now (held by a hidden sprite), so that it is decoded
+  // with what is made now and not in the step that shows it.
+  void askAhead(std::string_view picture);
   Label& addLabel(std::string_view text, const TextStyle& style, Place place);
   AtlasLabel& addAtlas(std::string_view text, const AtlasFont& font, Place place);
   AtlasLabel& addAtlas(int number, const AtlasFont& font, Place place);

@@ -100,12 +100,11 @@ Stage::Stage(Plan plan, StageOptions options) : plan_(std::move(plan)), options_
     cards_[place]->addSprite("Background/zhandouk.png", {});
   }
   lineUp(plan_.lineup, 1);
-  // The portraits of the reliefs are asked for now, hidden, so that they are decoded behind the transition
-  // and not in the turn that brings them on.
+  // The reliefs' portraits are decoded behind the transition, not in the turn that brings them on.
   for (const Turn& turn : plan_.turns) {
     if (!turn.relief) continue;
     for (const std::string& portrait : *turn.relief) {
-      if (!portrait.empty()) addSprite(portrait, {}).hide();
+      if (!portrait.empty()) askAhead(portrait);
     }
   }
   if (options_.hint) {
