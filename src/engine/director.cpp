@@ -101,6 +101,8 @@ void Director::beginPhase(bool in_step) {
   textures_->beginPhase(in_step);
   Node::beginPhase();
   phases_.emplace_back(textures_->phase(), Node::newestSerial());
+  // Steps that are not drawn, as on a virtual clock, keep no more than those.
+  newestDrawn();
 }
 
 void Director::step() {
@@ -137,13 +139,19 @@ void Director::beginNextScene() {
   scene_->onEnter();
 }
 
+std::optional<uint64_t> Director::newestDrawn() {
+  const std::optional<uint64_t> unready = textures_->unreadySince();
+  while (phases_.size() > 1 && (!unready || phases_[1].first <= *unready)) phases_.pop_front();
+  if (!unready) return std::nullopt;
+  return phases_.front().second;
+}
+
 bool Director::draw() {
   // What was made since the oldest phase whose pictures are not all ready waits for them, and so does a
   // transition that has not begun: no frame waits, and none is held back.
-  const std::optional<uint64_t> unready = textures_->unreadySince();
-  while (phases_.size() > 1 && (!unready || phases_[1].first <= *unready)) phases_.pop_front();
-  Node::drawUpTo(unready ? phases_.front().second : UINT64_MAX);
-  const bool waiting = changeover_ && !changeover_->begun() && unready;
+  const std::optional<uint64_t> newest = newestDrawn();
+  Node::drawUpTo(newest.value_or(UINT64_MAX));
+  const bool waiting = changeover_ && !changeover_->begun() && newest;
   Frame& frame = *frame_;
   const bool drawn = frame.draw([&] {
     if (changeover_ && waiting) {

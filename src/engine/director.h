@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/random.h"
@@ -90,6 +91,8 @@ class Director {
   bool takesInput() const { return scene_ && !changingScene(); }
   void beginNextScene();
   void beginPhase(bool in_step);
+  // The newest node that may be drawn, if not all: those made since wait for their pictures.
+  std::optional<uint64_t> newestDrawn();
 
   Platform platform_;
   Random random_;
