@@ -5,7 +5,8 @@
 // A picture whose size its file tells is decoded on other threads from the moment it is asked for, and
 // made a texture when it is first drawn: so a new screen's pictures are decoded side by side while the
 // screen is being built, instead of one after another in the step that builds it. Texts are typeset there
-// too, where the device can.
+// too, where the device can. What is still being decoded holds back what asked for it (the director's part),
+// never a frame; a picture or text that a frame drew before it could be decoded is counted (`late`).
 #pragma once
 
 #include <array>
