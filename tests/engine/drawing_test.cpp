@@ -486,6 +486,19 @@ TEST_F(Waiting, WhatIsShownTakesItsNewPictureOrTextInTheNextFrame) {
   EXPECT_EQ(stage.textures().late(), 0);
 }
 
+// Asked for ahead, it was read and decoded with what asked: the step that shows it reads nothing.
+TEST_F(Waiting, APictureAskedForAheadIsShownWithoutReadingInTheStepThatShowsIt) {
+  Sprite& sprite = scene().addSprite("flag.ppm", {240, 400, 3});
+  scene().askAhead("whole.png");
+  draw();
+  const int opened = files.opened();
+  scene().after(0, [&] { sprite.setPicture("whole.png"); });
+  stepAndDraw();
+  EXPECT_EQ(files.opened(), opened);
+  EXPECT_EQ(at({100, 100}), kRed);
+  EXPECT_EQ(stage.textures().late(), 0);
+}
+
 // Its header told its size, but its pixels are torn: it is found missing when it is first drawn.
 TEST_F(DecodingAhead, APictureTornAfterItsHeaderGivesWayToTheFallbackAtItsOwnSize) {
   support::Traced missing(Trace::Missing);
