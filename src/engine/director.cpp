@@ -166,6 +166,7 @@ bool Director::draw() {
     overlay_->draw(frame);
   });
   Node::drawUpTo(UINT64_MAX);
+  if (Node::takeLeftOut() > 0 && !waiting) ++nodes_waited_;
   return drawn;
 }
 

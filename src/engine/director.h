@@ -82,6 +82,9 @@ class Director {
   // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Every frame is
   // drawn: while a new scene's pictures are being decoded, its transition waits, showing the scene before.
   bool draw();
+  // How many frames have left out nodes that a step added to a scene already shown, as their pictures were
+  // not ready: those nodes came a frame or more after the step that made them.
+  int nodesWaited() const { return nodes_waited_; }
   // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
   void drawWhole();
   // After the device was lost or its pixel scale changed.
@@ -109,6 +112,7 @@ class Director {
   uint64_t steps_ = 0;
   // The newest node when each phase of the textures began, from the oldest whose pictures may be unready.
   std::deque<std::pair<uint64_t, uint64_t>> phases_;
+  int nodes_waited_ = 0;
   bool ended_ = false;
 };
 

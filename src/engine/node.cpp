@@ -8,6 +8,7 @@ namespace {
 uint64_t serials = 0;
 uint64_t drawn_up_to = UINT64_MAX;
 uint64_t phase_began = 0;
+int left_out = 0;
 
 uint64_t nextSerial() { return ++serials; }
 
@@ -112,11 +113,17 @@ void Node::drawUpTo(uint64_t newest) { drawn_up_to = newest; }
 
 void Node::beginPhase() { phase_began = serials; }
 
+int Node::takeLeftOut() { return std::exchange(left_out, 0); }
+
 bool Node::isNew() const { return serial_ > phase_began; }
 
 void Node::draw(Device& device, const Appearance& outer) {
   walk(outer, [&](Node& node, const Appearance& seen) {
-    if (seen.opacity <= 0 || seen.clip.empty() || node.serial_ > drawn_up_to) return;
+    if (seen.opacity <= 0 || seen.clip.empty()) return;
+    if (node.serial_ > drawn_up_to) {
+      ++left_out;
+      return;
+    }
     device.clip(seen.clip);
     device.paintFor(node.serial_);
     node.paint(device, seen.transform, {node.color_, seen.opacity});

@@ -167,6 +167,8 @@ class Node {
   // nodes that a step adds wait together for their pictures, as a new scene does.
   static uint64_t newestSerial();
   static void drawUpTo(uint64_t newest);
+  // How many nodes the last frames left out for that, since this was last asked.
+  static int takeLeftOut();
   // As each phase of the textures begins. A node made since waits for its pictures with the others made
   // with it; one made before that changes its picture or text shows the new one in the very next frame.
   static void beginPhase();

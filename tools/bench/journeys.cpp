@@ -49,6 +49,7 @@ struct Sample {
   int uploads = 0;
   int files = 0;
   int late = 0;
+  int waited = 0;
 };
 
 // A step as the window runs it, the input, the step, the draw and the present; then the anchor's copies.
@@ -68,6 +69,7 @@ Sample frame(const std::function<void()>& input) {
   sample.uploads = cost.uploads;
   sample.files = cost.files;
   sample.late = cost.late;
+  sample.waited = cost.waited;
   for (int copy = 0; copy < kCopies; ++copy) sample.copy_ms += anchor.milliseconds() / kCopies;
   return sample;
 }
@@ -134,13 +136,18 @@ class Journey {
                     median(ms) / copy, copy));
     int late = 0;
     int frames_late = 0;
+    int waited = 0;
     for (const Sample& sample : samples_) {
+      waited += sample.waited;
       late += sample.late;
       frames_late += sample.late > 0 ? 1 : 0;
     }
     report.figure(fmt::format("{}: pictures and texts drawn before they could be decoded", name), late, 0);
     if (late > 0)
       report.note(fmt::format("in {} frames, each of which waits or is held for them in play", frames_late));
+    // What a reply or a turn brings waits for its pictures unless they were asked for ahead: in play, a frame
+    // or more after the step that made it.
+    report.note(fmt::format("{} frames left out what a step added, until its pictures were decoded", waited));
     const std::vector<double> own = fieldOf(samples_, &Sample::thread_ms);
     report.note(
         fmt::format("by the frame thread's own CPU: the dearest {:.0f} ×, the 99th percentile {:.1f} ×",

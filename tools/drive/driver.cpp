@@ -310,6 +310,7 @@ Cost Driver::draw(int steps) {
   const int uploads = director().textures().uploads();
   const int files = director().files().opened();
   const int late = director().textures().late();
+  const int waited = director().nodesWaited();
   const auto workingTime = [this] { return std::chrono::steady_clock::now() - parts_->patience.spent(); };
   const auto start = workingTime();
   for (int i = 0; i < steps; ++i) {
@@ -319,7 +320,7 @@ Cost Driver::draw(int steps) {
   }
   const std::chrono::duration<double, std::milli> time = workingTime() - start;
   return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files,
-          director().textures().late() - late};
+          director().textures().late() - late, director().nodesWaited() - waited};
 }
 
 }  // namespace drive

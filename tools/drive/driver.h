@@ -51,7 +51,8 @@ struct Cost {
   double ms = 0;
   int uploads = 0;
   int files = 0;
-  int late = 0;  // pictures and texts drawn before they could be decoded
+  int late = 0;    // pictures and texts drawn before they could be decoded
+  int waited = 0;  // frames that left out what a step added to a shown scene, for its pictures
 };
 
 // Points are in view coordinates. Whatever cannot be done throws std::runtime_error.

@@ -1,6 +1,8 @@
 #include "screens/common/battle/stage.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "core/state/lord.h"
 #include "screens/common/result_scroll.h"
@@ -100,7 +102,24 @@ Stage::Stage(Plan plan, StageOptions options) : plan_(std::move(plan)), options_
     cards_[place]->addSprite("Background/zhandouk.png", {});
   }
   lineUp(plan_.lineup, 1);
-  // The reliefs' portraits are decoded behind the transition, not in the turn that brings them on.
+  // The effects of the turns, and the reliefs' portraits, are decoded behind the transition, not in the turn
+  // that first shows them.
+  std::set<std::pair<std::string_view, std::string>> effects;
+  for (const Turn& turn : plan_.turns) {
+    const Effect effect = effectOf(turn, plan_.kind);
+    effects.emplace(effect.armature, std::to_string(effect.movement));
+    if (turn.move == Turn::Move::Skill) {
+      effects.emplace("jinengzi", std::to_string(turn.skill));
+    } else {
+      effects.emplace("zhandou-jiandun", turn.move == Turn::Move::Guard ? "2" : "1");
+    }
+  }
+  if (plan_.ending == Ending::Rout) effects.emplace("miaosha", "1");
+  for (const auto& [armature, movement] : effects) {
+    Armature& ahead = addArmature(armature, movement, {});
+    ahead.hide();
+    ahead.removeWhenDone();
+  }
   for (const Turn& turn : plan_.turns) {
     if (!turn.relief) continue;
     for (const std::string& portrait : *turn.relief) {
