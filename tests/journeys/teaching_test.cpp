@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "core/state/handover.h"
@@ -360,6 +361,11 @@ class WholeTeaching : public Journey, public testing::WithParamInterface<int> {
       if (overlay.visible()) coverOf(overlay, by_toast);
       game().wait(0.25);
     }
+
+    // What went in the meanwhile (a marquee's line that has scrolled by) is no longer in sight.
+    std::set<const engine::Node*> present;
+    scene.walk({}, [&](engine::Node& node, const engine::Appearance& /*seen*/) { present.insert(&node); });
+    std::erase_if(things, [&](const Thing& thing) { return !present.contains(thing.node); });
 
     // His plate is a panel like any other, and may lie over what a lesson does not ask for; the rest of
     // his picture may lie over nothing.
