@@ -37,8 +37,9 @@ constexpr double kLeastTurn = 0.5;
 constexpr double kQuarterSlack = 0.01;
 // Pictures up to this many pixels keep a copy of themselves with rows and columns swapped, for quarter turns.
 constexpr int kMostSwapped = 256 * 256;
-// A turned copy shrunk this much or more samples a copy of its picture at half its size, each pixel of which
-// is the mean of four: it reaches through a quarter of the pixels, and shimmers less as it turns.
+// A copy shrunk this much or more both ways, upright or turned, samples a copy of its picture at half its
+// size (of pictures up to four times `kMostSwapped`), each pixel of which is the mean of four: it reaches
+// through a quarter of the pixels, and shimmers less as it moves.
 constexpr float kHalvedFrom = 2;
 
 // The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
@@ -522,16 +523,16 @@ class SdlRenderer final : public Renderer {
 
   // Samples the picture's copy at half its size instead, if it has one and the part copied halves whole: from
   // an even place, to one or to the picture's edge.
-  static bool halve(const SdlTexture& texture, Copy& copy) {
+  static void halve(const SdlTexture& texture, Copy& copy) {
     const PixelBox& from = copy.from;
     const auto halves = [](int begin, int end, float edge) {
       return begin % 2 == 0 && (end % 2 == 0 || static_cast<float>(end) == edge);
     };
     if (!halves(from.left, from.right, texture.size.width) ||
         !halves(from.top, from.bottom, texture.size.height))
-      return false;
+      return;
     const uint32_t* half = texture.halvedPixels();
-    if (!half) return false;
+    if (!half) return;
     copy.source = half;
     copy.source_pitch = (static_cast<int>(texture.size.width) + 1) / 2;
     copy.from = {from.left / 2, from.top / 2, (from.right + 1) / 2, (from.bottom + 1) / 2};
@@ -552,7 +553,6 @@ class SdlRenderer final : public Renderer {
         half_mapping.dv_dx == 0 && half_mapping.u0 == std::floor(half_mapping.u0) &&
         half_mapping.v0 == std::floor(half_mapping.v0))
       copy.smooth = false;
-    return true;
   }
 
   // The pixels that a clip lets through. Calls in a row mostly share their clip, so the last is kept.
