@@ -53,6 +53,9 @@ constexpr std::string_view kEnvironment = R"(
 Environment:
   KINGDOMS_PIXELS  portable, sse2, avx2 or avx512: lays pixels with no more of the processor's vectors than
                    these (unset, the best that it has), to tell whether a wrong pixel is theirs
+  KINGDOMS_DRAWING_THREADS
+                   how many threads lay a frame that has work enough for them (1: the frame's own
+                   alone; unset, up to 4, as the processor has cores)
   KINGDOMS_FONT    a Chinese font file, in place of the installed one)";
 
 void declare(CLI::App& parser, Flags& flags) {

@@ -21,7 +21,8 @@ Button::Button(Size size, Callback on_press) : on_press_(std::move(on_press)) {
 
 void Button::setPictures(std::string_view normal, std::string_view pressed) {
   setPicture(normal);
-  pressed_ = pressed.empty() || pressed == normal ? nullptr : director().textures().loadtexture(pressed);
+  pressed_ =
+      pressed.empty() || pressed == normal ? nullptr : director().textures().loadtexture(pressed, isNew());
 }
 
 void Button::paint(Device& device, const Transform& transform, const Paint& paint) {

@@ -41,6 +41,11 @@ void Changeover::draw(Device& device, Scene& next) {
   device.fill(kWholeScreen, {kBlack, 1 - std::abs(2 * share - 1)});
 }
 
+void Changeover::drawBefore(Device& device) {
+  if (!old_) return device.fill(kWholeScreen, {kBlack});
+  drawScene(device, *old_);
+}
+
 void Changeover::drawOld(Device& device, const Rect& part) const {
   if (!picture_) return;
   device.draw(*picture_, Transform::toPixels(picture_->pixels()).bounds(part), part, {}, {});

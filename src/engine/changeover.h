@@ -12,8 +12,11 @@ class Changeover {
   Changeover(std::unique_ptr<Scene> old, Transition transition);
 
   void step() { passed_ += kStep; }
+  bool begun() const { return passed_ > 0; }
   bool finished() const;
   void draw(Device& device, Scene& next);
+  // What was shown before the transition began: the old scene as it was left, or black.
+  void drawBefore(Device& device);
   void dropPicture() { picture_.reset(); }
 
  private:

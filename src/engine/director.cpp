@@ -1,6 +1,6 @@
 #include "engine/director.h"
 
-#include <chrono>
+#include <optional>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -97,8 +97,17 @@ void Director::setFocus(InputBox* box) {
   focus_ = box ? Ref<Node>(*box) : Ref<Node>();
 }
 
+void Director::beginPhase(bool in_step) {
+  textures_->beginPhase(in_step);
+  Node::beginPhase();
+  phases_.emplace_back(textures_->phase(), Node::newestSerial());
+  // Steps that are not drawn, as on a virtual clock, keep no more than those.
+  newestDrawn();
+}
+
 void Director::step() {
   ++steps_;
+  beginPhase(true);
   // A scene that has asked to be replaced takes no further message that its successor may need.
   if (scene_) scene_->step(!changingScene());
   overlay_->step();
@@ -117,6 +126,7 @@ void Director::step() {
     textures_->sceneChanged();
     giveBackFreedMemory();
   }
+  beginPhase(false);
 }
 
 void Director::beginNextScene() {
@@ -129,21 +139,24 @@ void Director::beginNextScene() {
   scene_->onEnter();
 }
 
-bool Director::draw(Wait wait) {
-  // The last frame stays on the screen for the few steps until they are, rather than one frame waiting for
-  // them all; but never for long.
-  constexpr int kMostHeld = 30;
-  // A short wait is cheaper than a frame held: a countdown's new text is ready within it.
-  constexpr std::chrono::microseconds kWorthWaiting{1000};
-  if (wait == Wait::No && held_ < kMostHeld && textures_->decoding() &&
-      !textures_->awaitDecoding(kWorthWaiting)) {
-    ++held_;
-    return false;
-  }
-  held_ = 0;
+std::optional<uint64_t> Director::newestDrawn() {
+  const std::optional<uint64_t> unready = textures_->unreadySince();
+  while (phases_.size() > 1 && (!unready || phases_[1].first <= *unready)) phases_.pop_front();
+  if (!unready) return std::nullopt;
+  return phases_.front().second;
+}
+
+bool Director::draw() {
+  // What was made since the oldest phase whose pictures are not all ready waits for them, and so does a
+  // transition that has not begun: no frame waits, and none is held back.
+  const std::optional<uint64_t> newest = newestDrawn();
+  Node::drawUpTo(newest.value_or(UINT64_MAX));
+  const bool waiting = changeover_ && !changeover_->begun() && newest;
   Frame& frame = *frame_;
-  return frame.draw([&] {
-    if (changeover_) {
+  const bool drawn = frame.draw([&] {
+    if (changeover_ && waiting) {
+      changeover_->drawBefore(frame);
+    } else if (changeover_) {
       changeover_->draw(frame, *scene_);
     } else if (scene_) {
       drawScene(frame, *scene_);
@@ -152,13 +165,12 @@ bool Director::draw(Wait wait) {
     }
     overlay_->draw(frame);
   });
+  Node::drawUpTo(UINT64_MAX);
+  if (Node::takeLeftOut() > 0 && !waiting) ++nodes_waited_;
+  return drawn;
 }
 
-void Director::drawWhole() {
-  // The calls of a frame held back may name textures that have gone since.
-  if (held_ > 0) draw(Wait::ForPictures);
-  frame_->drawWhole();
-}
+void Director::drawWhole() { frame_->drawWhole(); }
 
 void Director::rebuildTextures() {
   frame_->forget();

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -76,10 +79,12 @@ class Director {
   void setFocus(InputBox* box);
 
   void step();
-  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Unless told to
-  // wait, a frame that would show a picture still being decoded is not drawn yet: the last one stays.
-  enum class Wait { No, ForPictures };
-  bool draw(Wait wait = Wait::No);
+  // Draws only what changed since the last frame. False if nothing did, and nothing was drawn. Every frame is
+  // drawn: while a new scene's pictures are being decoded, its transition waits, showing the scene before.
+  bool draw();
+  // How many frames have left out nodes that a step added to a scene already shown, as their pictures were
+  // not ready: those nodes came a frame or more after the step that made them.
+  int nodesWaited() const { return nodes_waited_; }
   // Draws the last frame again, whole, and keeps what it kept: to compare with what `draw` drew.
   void drawWhole();
   // After the device was lost or its pixel scale changed.
@@ -88,6 +93,9 @@ class Director {
  private:
   bool takesInput() const { return scene_ && !changingScene(); }
   void beginNextScene();
+  void beginPhase(bool in_step);
+  // The newest node that may be drawn, if not all: those made since wait for their pictures.
+  std::optional<uint64_t> newestDrawn();
 
   Platform platform_;
   Random random_;
@@ -102,7 +110,9 @@ class Director {
   Transition next_transition_ = Transition::None;
   Ref<Node> focus_;
   uint64_t steps_ = 0;
-  int held_ = 0;  // frames not drawn in a row, for pictures being decoded
+  // The newest node when each phase of the textures began, from the oldest whose pictures may be unready.
+  std::deque<std::pair<uint64_t, uint64_t>> phases_;
+  int nodes_waited_ = 0;
   bool ended_ = false;
 };
 

@@ -101,8 +101,9 @@ void Label::layOut() {
   squeeze_ = fit > 0 && extent.width > fit ? fit / extent.width : 1;
   setSize({style_.width > 0 ? static_cast<float>(style_.width) : extent.width * squeeze_,
            style_.height > 0 ? static_cast<float>(style_.height) : extent.height});
-  // Asked for now, so that it is typeset on other threads while the step goes on, not in the frame.
-  image_ = director().textures().text(lines_, style_.size, style_.align);
+  // A new label's text is typeset on other threads while the step goes on, and waits with its scene or the
+  // nodes made with it; a label already shown takes its new text in the next frame, typeset in that frame.
+  image_ = director().textures().text(lines_, style_.size, style_.align, isNew());
 }
 
 Rect Label::textBox() const {

@@ -5,10 +5,12 @@
 namespace engine {
 namespace {
 
-uint64_t nextSerial() {
-  static uint64_t serial = 0;
-  return ++serial;
-}
+uint64_t serials = 0;
+uint64_t drawn_up_to = UINT64_MAX;
+uint64_t phase_began = 0;
+int left_out = 0;
+
+uint64_t nextSerial() { return ++serials; }
 
 std::vector<std::unique_ptr<Node>>& removedNodes() {
   static std::vector<std::unique_ptr<Node>> nodes;
@@ -105,9 +107,23 @@ void Node::walk(const Appearance& outer, const std::function<void(Node&, const A
   for (; child != children_.end(); ++child) (*child)->walk(inner, visitor);
 }
 
+uint64_t Node::newestSerial() { return serials; }
+
+void Node::drawUpTo(uint64_t newest) { drawn_up_to = newest; }
+
+void Node::beginPhase() { phase_began = serials; }
+
+int Node::takeLeftOut() { return std::exchange(left_out, 0); }
+
+bool Node::isNew() const { return serial_ > phase_began; }
+
 void Node::draw(Device& device, const Appearance& outer) {
   walk(outer, [&](Node& node, const Appearance& seen) {
     if (seen.opacity <= 0 || seen.clip.empty()) return;
+    if (node.serial_ > drawn_up_to) {
+      ++left_out;
+      return;
+    }
     device.clip(seen.clip);
     device.paintFor(node.serial_);
     node.paint(device, seen.transform, {node.color_, seen.opacity});

@@ -90,6 +90,9 @@ class Node {
   Sprite& addSprite(std::string_view picture, Place place);
   void addSprites(std::span<const Picture> layout);
   void addSprites(std::initializer_list<Picture> layout) { addSprites({layout.begin(), layout.size()}); }
+  // A picture that this node will show later, asked for now (held by a hidden sprite), so that it is decoded
+  // with what is made now and not in the step that shows it.
+  void askAhead(std::string_view picture);
   Label& addLabel(std::string_view text, const TextStyle& style, Place place);
   AtlasLabel& addAtlas(std::string_view text, const AtlasFont& font, Place place);
   AtlasLabel& addAtlas(int number, const AtlasFont& font, Place place);
@@ -160,6 +163,16 @@ class Node {
   // Visits what is visible of this tree, in the order of drawing.
   void walk(const Appearance& outer, const std::function<void(Node&, const Appearance&)>& visitor);
   void draw(Device& device, const Appearance& outer = {});
+  // Nodes are numbered as they are made. Those made after `newest` are not drawn, until this is raised: the
+  // nodes that a step adds wait together for their pictures, as a new scene does.
+  static uint64_t newestSerial();
+  static void drawUpTo(uint64_t newest);
+  // How many nodes the last frames left out for that, since this was last asked.
+  static int takeLeftOut();
+  // As each phase of the textures begins. A node made since waits for its pictures with the others made
+  // with it; one made before that changes its picture or text shows the new one in the very next frame.
+  static void beginPhase();
+  bool isNew() const;
   // Advances this tree by one step.
   void step(bool with_schedules = true);
   // Frees the nodes that have been removed.

@@ -28,6 +28,11 @@ void ScrollView::setContentLength(float length) {
   moveTo(changed ? scrolled_ - overshoot() : scrolled_);
 }
 
+void ScrollView::setContentLength(float length, float distance) {
+  length_ = length;
+  scrollTo(distance);
+}
+
 void ScrollView::scrollTo(float distance) {
   speed_ = 0;
   moveTo(std::clamp(distance, 0.0F, range()));

@@ -16,6 +16,8 @@ class ScrollView : public Node {
   // Children of the content are placed from its bottom left.
   Node& content() { return content_; }
   void setContentLength(float length);
+  // And moves the view to that distance in the same move, so that only what is there is shown.
+  void setContentLength(float length, float distance);
 
   // How far the view has moved from the start of the content. Setting it stops at the ends.
   float scrolled() const { return scrolled_; }

@@ -25,6 +25,8 @@ void Node::addSprites(std::span<const Picture> layout) {
   for (const Picture& picture : layout) addSprite(picture.name, picture.place);
 }
 
+void Node::askAhead(std::string_view picture) { addSprite(picture, {}).hide(); }
+
 std::unique_ptr<Sprite> loadsprite(std::string_view picture) { return std::make_unique<Sprite>(picture); }
 
 Sprite::Sprite(std::string_view picture) {
@@ -35,7 +37,7 @@ Sprite::Sprite(std::string_view picture) {
 void Sprite::setPicture(std::string_view picture) {
   if (picture == name_) return;
   name_ = picture;
-  image_ = name_.empty() ? nullptr : director().textures().loadtexture(name_);
+  image_ = name_.empty() ? nullptr : director().textures().loadtexture(name_, isNew());
   setSize(image_ ? image_->size() : Size{});
 }
 

@@ -1,15 +1,25 @@
 #include "engine/table.h"
 
+#include <limits>
+
 namespace engine {
 
 Table::Table(TableOptions options)
     : ScrollView(options.view, options.flow, options.bounces), options_(std::move(options)) {}
 
-void Table::reload() {
+void Table::reload() { reloadAt(0); }
+
+void Table::reloadAtEnd() { reloadAt(std::numeric_limits<float>::max()); }
+
+void Table::reloadAt(float distance) {
   // With no cells, returning to the start builds none from the old count.
   starts_ = {0};
   scrollTo(0);
-  refresh();
+  loaded_ = true;
+  cells_.clear();
+  content().removeChildren();
+  measure();
+  setContentLength(starts_.back(), distance);
 }
 
 void Table::refresh() {

@@ -33,6 +33,8 @@ class Table : public ScrollView {
 
   // Builds the cells again, and returns to the start.
   void reload();
+  // The same at the end: only the cells there are built, not those at the start as well.
+  void reloadAtEnd();
   // Builds the cells again where they are. A drag or a glide goes on.
   void refresh();
 
@@ -48,6 +50,7 @@ class Table : public ScrollView {
   void onTap(float distance) override;
 
  private:
+  void reloadAt(float distance);
   void measure();
   int indexAt(float distance) const;
   void buildCell(int index);

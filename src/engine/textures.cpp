@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -66,12 +65,6 @@ class Unpacker {
       return;
     }
     done_.wait(lock, [&] { return job.finished.load(); });
-  }
-
-  // Waits for a job that a thread has begun, until the deadline; false if it is not done by then.
-  bool awaitUntil(Job& job, std::chrono::steady_clock::time_point deadline) {
-    std::unique_lock lock(mutex_);
-    return job.started && done_.wait_until(lock, deadline, [&] { return job.finished.load(); });
   }
 
   // Waits for the job, or does it here if no thread has begun it.
@@ -170,10 +163,10 @@ Textures::Textures(Files& files, Device& device, size_t budget, size_t text_budg
 
 Textures::~Textures() = default;
 
-std::shared_ptr<Image> Textures::loadtexture(std::string_view name) {
-  if (auto image = picture(std::string(name))) return image;
+std::shared_ptr<Image> Textures::loadtexture(std::string_view name, bool ahead) {
+  if (auto image = picture(std::string(name), ahead)) return image;
   trace(Trace::Missing, name);
-  return picture(fallback_);
+  return picture(fallback_, ahead);
 }
 
 std::unique_ptr<Texture> Textures::decodeNow(const std::string& name) {
@@ -183,8 +176,8 @@ std::unique_ptr<Texture> Textures::decodeNow(const std::string& name) {
   return nullptr;
 }
 
-std::shared_ptr<Image> Textures::picture(const std::string& name) {
-  if (!images_.contains(name)) {
+std::shared_ptr<Image> Textures::picture(const std::string& name, bool ahead) {
+  if (ahead && !images_.contains(name)) {
     const auto paths = files_.find(name);
     std::optional<std::string> bytes = paths.size() == 1 ? files_.read(paths.front()) : std::nullopt;
     if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
@@ -202,23 +195,28 @@ std::shared_ptr<Image> Textures::picture(const std::string& name) {
       });
       image->size_ = *size;
       image->job_ = job;
+      image->asked_ = phase_;
       decoding_.emplace_back(image);
       return image;
     }
   }
   auto image = cached(name, false, [this, name] { return decodeNow(name); });
-  // One that is being decoded ahead, or that is to be made again, is not waited for here.
-  if (!image->made_ && image->size_.width > 0) return image;
+  // One that is being decoded ahead, or that is to be made again, is not waited for here; what shows it again
+  // waits for it as what showed it first did.
+  if (!image->made_ && image->size_.width > 0) {
+    if (image->job_ && !image->job_->finished) decoding_.emplace_back(image);
+    return image;
+  }
   if (image->texture()) return image;
   // A failure is not remembered: an update may yet bring the picture.
   images_.erase(name);
   return nullptr;
 }
 
-std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, Align align) {
+std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, Align align, bool ahead) {
   // No picture's name begins with a slash.
   const std::string key = fmt::format("/{}/{}/{}", size, static_cast<int>(align), fmt::join(lines, "\n"));
-  if (images_.contains(key) || !device_.typesets()) {
+  if (!ahead || images_.contains(key) || !device_.typesets()) {
     return cached(key, true,
                   [=, this, all = std::move(lines)] { return device_.rasterise(all, size, align); });
   }
@@ -234,6 +232,7 @@ std::shared_ptr<Image> Textures::text(std::vector<std::string> lines, int size, 
     return device_.rasterise(all, size, align);
   });
   image->job_ = job;
+  image->asked_ = phase_;
   decoding_.emplace_back(image);
   return image;
 }
@@ -253,7 +252,8 @@ std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
     image = std::make_shared<Image>();
     image->key_ = key;
     image->text_ = text;
-    image->make_ = [this, uncounted = std::move(make)] {
+    image->make_ = [this, self = image.get(), uncounted = std::move(make)] {
+      if (self->job_ && (!self->job_->finished || self->asked_ == step_phase_)) ++late_;
       auto texture = uncounted();
       if (texture) ++uploads_;
       return texture;
@@ -263,22 +263,23 @@ std::shared_ptr<Image> Textures::cached(const std::string& key, bool text,
   return image;
 }
 
-bool Textures::decoding() {
-  // A picture that nothing but the cache holds any more is not waited for: it will not be drawn.
+bool Textures::decoding() { return unreadySince().has_value(); }
+
+std::optional<uint64_t> Textures::unreadySince() {
+  // A picture that nothing but the cache holds any more is not waited for: it will not be drawn. One asked
+  // for in the step that has just run counts as being decoded even if it already is, so that what its frame
+  // shows does not hang on how fast the threads were.
   std::erase_if(decoding_, [&](const std::weak_ptr<Image>& entry) {
     const std::shared_ptr<Image> image = entry.lock();
-    return !image || image.use_count() <= 2 || image->made_ || !image->job_ || image->job_->finished;
+    return !image || image.use_count() <= 2 || image->made_ || !image->job_ ||
+           (image->job_->finished && image->asked_ != step_phase_);
   });
-  return !decoding_.empty();
-}
-
-bool Textures::awaitDecoding(std::chrono::steady_clock::duration most) {
-  const auto deadline = std::chrono::steady_clock::now() + most;
+  std::optional<uint64_t> since;
   for (const std::weak_ptr<Image>& entry : decoding_) {
-    const std::shared_ptr<Image> image = entry.lock();
-    if (image && image->job_ && !unpacker_->awaitUntil(*image->job_, deadline)) return false;
+    const uint64_t asked = entry.lock()->asked_;
+    since = std::min(since.value_or(asked), asked);
   }
-  return !decoding();
+  return since;
 }
 
 void Textures::awaitDecoding() {
@@ -286,7 +287,6 @@ void Textures::awaitDecoding() {
     if (const std::shared_ptr<Image> image = entry.lock(); image && image->job_)
       unpacker_->await(*image->job_);
   }
-  decoding_.clear();
 }
 
 size_t Textures::bytes(bool texts) const {

@@ -429,16 +429,105 @@ TEST_F(DecodingAhead, APictureIsLaidOutAtOnceAndDrawnAsIfDecodedThen) {
   EXPECT_EQ(colorAt({300, 600}), kBlue) << "made again after the device was lost";
 }
 
-// A frame that would show it while it is being decoded is not drawn, and the last frame stays: so it never
-// shows late, and no frame waits for it.
-TEST_F(DecodingAhead, APictureHoldsBackTheFrameThatShowsItButNeverAppearsLate) {
-  scene().add<ColorBox>({240, 400}, kDesignSize, kGreen);
-  stage.draw(Director::Wait::ForPictures);
-  scene().addSprite("whole.png", {240, 400});
-  int held = 0;
-  while (!stage.draw()) ASSERT_LT(++held, 100) << "held for ever";
-  EXPECT_EQ(renderer->pixelAt(flipped({100, 100})), kRed) << "after " << held << " frames held";
-  EXPECT_FALSE(stage.textures().decoding());
+// While the pictures of what a step made are being decoded, every frame is still drawn, and what moves
+// moves; what the step made waits for them, whole: a new scene behind its transition, new nodes of a scene
+// that is shown behind nothing. So no frame waits for a picture, and none shows one late. The step that asks
+// counts as decoding, however fast the threads are, since in play its frame follows at once.
+class Waiting : public DecodingAhead {
+ protected:
+  Waiting() : mover(stage.overlay().add<ColorBox>({20, 20, 1}, Size{20, 20}, kBlue)) {
+    scene().add<ColorBox>({240, 400}, kDesignSize, kGreen);
+    draw();
+  }
+
+  // A step and its frame, as play has them: the threads have had no time.
+  void stepAndDraw() {
+    mover.setX(mover.position().x == 20 ? 60 : 20);
+    stage.step();
+    stage.draw();
+    const sdl::Shot changes = renderer->shoot();
+    stage.drawWhole();
+    EXPECT_TRUE(changes == renderer->shoot()) << "the frame drawn from its changes is the frame drawn whole";
+  }
+  Color at(Point point) { return renderer->pixelAt(flipped(point)); }
+  Color atMover() { return at(mover.position() + Point{1, 1}); }
+
+  ColorBox& mover;
+};
+
+TEST_F(Waiting, ANewScenesPicturesHoldItsTransitionButNoFrame) {
+  for (const Transition transition : {Transition::None, Transition::Fade}) {
+    stage.replaceScene(
+        [] {
+          auto scene = std::make_unique<Scene>();
+          scene->addSprite("whole.png", {240, 400});
+          return scene;
+        },
+        transition);
+    stepAndDraw();
+    EXPECT_EQ(at({100, 100}), kGreen) << "the scene before stays";
+    EXPECT_EQ(atMover(), kBlue) << "the frame was drawn";
+    EXPECT_TRUE(stage.changingScene());
+
+    stage.textures().awaitDecoding();
+    for (int step = 0; step < 30 && stage.changingScene(); ++step) stepAndDraw();
+    EXPECT_FALSE(stage.changingScene());
+    EXPECT_EQ(at({100, 100}), kRed);
+    EXPECT_EQ(atMover(), kBlue);
+    EXPECT_EQ(stage.textures().late(), 0);
+    scene().add<ColorBox>({240, 400}, kDesignSize, kGreen);
+    stage.step();
+    draw();
+  }
+}
+
+TEST_F(Waiting, WhatAStepAddsWaitsWholeForItsPicturesWhileTheRestMoves) {
+  scene().after(0, [this] {
+    scene().addSprite("whole.png", {240, 400});
+    scene().add<ColorBox>({440, 40, 2}, Size{20, 20}, kRed);
+  });
+  stepAndDraw();
+  EXPECT_EQ(at({100, 100}), kGreen) << "the picture is not drawn before it is decoded";
+  EXPECT_EQ(at({441, 41}), kGreen) << "nor what came with it";
+  EXPECT_EQ(atMover(), kBlue) << "the frame was drawn";
+
+  stage.textures().awaitDecoding();
+  stepAndDraw();
+  EXPECT_EQ(at({100, 100}), kRed);
+  EXPECT_EQ(at({441, 41}), kRed);
+  EXPECT_EQ(atMover(), kBlue);
+  EXPECT_EQ(stage.textures().late(), 0);
+}
+
+// A sprite or label that is shown, and changes in a step, shows its new picture or text in that step's frame.
+TEST_F(Waiting, WhatIsShownTakesItsNewPictureOrTextInTheNextFrame) {
+  writePicture("red.ppm", 480, 800, {kRed});
+  Sprite& sprite = scene().addSprite("flag.ppm", {240, 400});
+  Label& label = scene().addLabel("1", {.size = 40}, {40, 700, 3});
+  draw();
+  const Size before = label.size();
+  scene().after(0, [&] {
+    sprite.setPicture("whole.png");
+    label.setText("88888");
+  });
+  stepAndDraw();
+  EXPECT_EQ(at({100, 100}), kRed) << "the new picture";
+  EXPECT_GT(label.size().width, before.width);
+  EXPECT_EQ(atMover(), kBlue);
+  EXPECT_EQ(stage.textures().late(), 0);
+}
+
+// Asked for ahead, it was read and decoded with what asked: the step that shows it reads nothing.
+TEST_F(Waiting, APictureAskedForAheadIsShownWithoutReadingInTheStepThatShowsIt) {
+  Sprite& sprite = scene().addSprite("flag.ppm", {240, 400, 3});
+  scene().askAhead("whole.png");
+  draw();
+  const int opened = files.opened();
+  scene().after(0, [&] { sprite.setPicture("whole.png"); });
+  stepAndDraw();
+  EXPECT_EQ(files.opened(), opened);
+  EXPECT_EQ(at({100, 100}), kRed);
+  EXPECT_EQ(stage.textures().late(), 0);
 }
 
 // Its header told its size, but its pixels are torn: it is found missing when it is first drawn.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,6 +45,44 @@ TEST(Fonts, PreparedFacesGiveWhatFacesOpenedOnDemandGive) {
         }
       }
     }
+  }
+}
+
+// The faces read the file through blocks of it kept at hand, and give what the font library gives from the
+// file itself: lines of many glyphs from all over the file, measured and rendered, each more than once.
+TEST(Fonts, FacesReadThroughTheirBlocksGiveWhatTheFileGives) {
+  const char* chosen = std::getenv("KINGDOMS_FONT");
+  const std::string file = chosen ? chosen : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  const std::vector<std::string> lines{"天下大势,分久必合,合久必分。今日且与诸君痛饮一杯!",
+                                       "Lv.99 出征 12:30 %", "鼋鼍龘齉 ¥€ ～「」", "WAVE To AVAT fi ffl",
+                                       "俘虏的粮熟了记得早收"};
+  Fonts fonts;
+  for (const int size : {14, 19, 22}) {
+    TTF_Font* plain = TTF_OpenFontDPI(file.c_str(), size, 108, 108);
+    TTF_Font* measuring = TTF_OpenFontDPI(file.c_str(), size, 72, 72);
+    ASSERT_TRUE(plain && measuring);
+    TTF_SetFontHinting(plain, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(measuring, TTF_HINTING_LIGHT);
+    for (int round = 0; round < 2; ++round) {
+      for (const std::string& line : lines) {
+        SCOPED_TRACE(testing::Message() << "size " << size << ", " << line);
+        int width = 0;
+        TTF_SizeUTF8(measuring, line.c_str(), &width, nullptr);
+        EXPECT_EQ(fonts.measure(line, size).width, width);
+        const Surface expected(TTF_RenderUTF8_Blended(plain, line.c_str(), {255, 255, 255, 255}));
+        const std::vector<std::string> one{line};
+        const Surface rendered = fonts.render(one, size, Align::Left, {1.5F, 1.5F});
+        ASSERT_TRUE(expected && rendered);
+        EXPECT_EQ(rendered->w, expected->w);
+        const Surface copy = newSurface(expected->w, rendered->h);
+        SDL_FillRect(copy.get(), nullptr, 0x00FFFFFF);
+        SDL_SetSurfaceBlendMode(expected.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(expected.get(), nullptr, copy.get(), nullptr);
+        EXPECT_EQ(bytesOf(rendered), bytesOf(copy));
+      }
+    }
+    TTF_CloseFont(plain);
+    TTF_CloseFont(measuring);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/sdl/renderer.h"
 #include "engine/settings.h"
+#include "engine/textures.h"
 #include "support/scratch_folder.h"
 
 namespace engine {
@@ -43,8 +44,13 @@ class Stage : public testing::Test {
     stage.release(flipped(to));
     stage.step();
   }
-  // A frame once the pictures in view are decoded, as the tests look at what it shows.
-  bool draw() { return stage.draw(Director::Wait::ForPictures); }
+  // A frame once the pictures in view are decoded and a frame's time has passed, as the tests look at what it
+  // shows.
+  bool draw() {
+    stage.textures().awaitDecoding();
+    stage.textures().letAFramePass();
+    return stage.draw();
+  }
   Color colorAt(Point at) {
     draw();
     return renderer->pixelAt(flipped(at));

@@ -106,6 +106,18 @@ TEST_F(Touching, ATableBuildsOnlyWhatIsInViewAndClipsItsButtons) {
   EXPECT_THAT(takeLog(), ElementsAre("button 0", "button 1"));
 }
 
+// Reloaded at its end, it builds the cells shown there and none at its start.
+TEST_F(Touching, ATableReloadedAtItsEndBuildsOnlyTheCellsThere) {
+  Table& table = addList(20);
+  built = 0;
+  table.reloadAtEnd();
+  EXPECT_EQ(built, 4);
+  EXPECT_EQ(table.cell(0), nullptr);
+  for (const int index : {16, 17, 18, 19}) EXPECT_NE(table.cell(index), nullptr) << index;
+  tap({180, 125});
+  EXPECT_THAT(takeLog(), ElementsAre("button 19"));
+}
+
 TEST_F(Touching, AShortTableFillsFromItsOwnEnd) {
   addList(2, Flow::Down);
   addList(1, Flow::Up);

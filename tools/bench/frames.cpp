@@ -1,6 +1,7 @@
 #include "frames.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -90,6 +91,12 @@ uint64_t checksumOfPicture() {
 
 }  // namespace
 
+double processCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 drive::Driver& game() {
   // Never destroyed: the engine's own statics would be gone before it.
   static auto* const driver = new drive::Driver(
@@ -102,7 +109,9 @@ Frames measureFrames(int steps) {
   constexpr int kCopiesEach = 4;
   Frames frames;
   for (int step = 0; step < steps; ++step) {
+    const double cpu = processCpuMs();
     const drive::Cost cost = game().draw(1);
+    frames.cpu_ms += processCpuMs() - cpu;
     frames.game_ms += cost.ms;
     frames.uploads += cost.uploads;
     frames.files += cost.files;

@@ -17,8 +17,9 @@ drive::Driver& game();
 struct Frames {
   double game_ms = 0;
   double copy_ms = 0;
-  int uploads = 0;  // textures made
-  int files = 0;    // opened
+  double cpu_ms = 0;  // of the whole process over the game's frames, every thread's
+  int uploads = 0;    // textures made
+  int files = 0;      // opened
   // Of each frame's pixels as drawn, taken outside the time measured.
   std::vector<uint64_t> checksums;
   double ratio() const { return game_ms / copy_ms; }
@@ -26,6 +27,8 @@ struct Frames {
   uint64_t checksum(size_t count) const;
 };
 Frames measureFrames(int steps);
+// The CPU that the process has taken, every thread's, in milliseconds.
+double processCpuMs();
 
 }  // namespace bench
 

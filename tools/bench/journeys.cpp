@@ -48,6 +48,8 @@ struct Sample {
   double copy_ms = 0;
   int uploads = 0;
   int files = 0;
+  int late = 0;
+  int waited = 0;
 };
 
 // A step as the window runs it, the input, the step, the draw and the present; then the anchor's copies.
@@ -66,6 +68,8 @@ Sample frame(const std::function<void()>& input) {
   sample.ms = input_ms.count() + cost.ms;
   sample.uploads = cost.uploads;
   sample.files = cost.files;
+  sample.late = cost.late;
+  sample.waited = cost.waited;
   for (int copy = 0; copy < kCopies; ++copy) sample.copy_ms += anchor.milliseconds() / kCopies;
   return sample;
 }
@@ -130,6 +134,20 @@ class Journey {
                     "×; a copy {:.3f} ms",
                     *worst, worst - ms.begin() + 1, ms.size(), dearest.uploads, dearest.files, p99,
                     median(ms) / copy, copy));
+    int late = 0;
+    int frames_late = 0;
+    int waited = 0;
+    for (const Sample& sample : samples_) {
+      waited += sample.waited;
+      late += sample.late;
+      frames_late += sample.late > 0 ? 1 : 0;
+    }
+    report.figure(fmt::format("{}: pictures and texts drawn before they could be decoded", name), late, 0);
+    if (late > 0)
+      report.note(fmt::format("in {} frames, each of which waits or is held for them in play", frames_late));
+    // What a reply or a turn brings waits for its pictures unless they were asked for ahead: in play, a frame
+    // or more after the step that made it.
+    report.note(fmt::format("{} frames left out what a step added, until its pictures were decoded", waited));
     const std::vector<double> own = fieldOf(samples_, &Sample::thread_ms);
     report.note(
         fmt::format("by the frame thread's own CPU: the dearest {:.0f} ×, the 99th percentile {:.1f} ×",
@@ -220,6 +238,7 @@ struct Opening {
   double cpu_ms = 0;  // of the same frames, on all threads
   double dearest_ms = 0;
   double copy_ms = 0;
+  int late = 0;  // pictures and texts drawn before they could be decoded, in all its frames
 };
 
 // In a login of its own, so that each is a first opening; writes a line a screen to `out`.
@@ -231,14 +250,16 @@ void openInTurn(const std::vector<screens::Destination>& order, FILE* out) {
     Sample dearest;
     Sample costliest;
     std::vector<double> copies{making.copy_ms};
+    int late = making.late;
     for (int i = 0; i < 2 * kFramesAfter; ++i) {
       const Sample after = opening.step();
+      late += after.late;
       if (i < kFramesAfter && after.ms > dearest.ms) dearest = after;
       if (after.ms > costliest.ms) costliest = after;
       copies.push_back(after.copy_ms);
     }
-    fmt::print(out, "{} {} {} {} {}\n", destination.name, making.ms + dearest.ms,
-               making.cpu_ms + dearest.cpu_ms, std::max(making.ms, costliest.ms), median(copies));
+    fmt::print(out, "{} {} {} {} {} {}\n", destination.name, making.ms + dearest.ms,
+               making.cpu_ms + dearest.cpu_ms, std::max(making.ms, costliest.ms), median(copies), late);
     settle();
   }
   std::fflush(out);
@@ -259,8 +280,8 @@ std::vector<Opening> openingsInOrder(const std::vector<screens::Destination>& or
   std::vector<Opening> openings;
   char name[128];
   Opening read;
-  while (std::fscanf(in, "%127s %lf %lf %lf %lf", name, &read.ms, &read.cpu_ms, &read.dearest_ms,
-                     &read.copy_ms) == 5) {
+  while (std::fscanf(in, "%127s %lf %lf %lf %lf %d", name, &read.ms, &read.cpu_ms, &read.dearest_ms,
+                     &read.copy_ms, &read.late) == 6) {
     read.screen = name;
     openings.push_back(read);
   }
@@ -313,6 +334,17 @@ void runOpenings(bench::Report& report, const bench::Options& options) {
       fmt::format("the dearest frame of a first opening ({}) ÷ one whole-frame copy", dearest->first.screen),
       dearest->first.dearest_ms / copy, kDearest);
   report.note(fmt::format("{:.1f} ms; a copy {:.3f} ms", dearest->first.dearest_ms, copy));
+  int late = 0;
+  std::string late_ones;
+  for (const auto& [opening, order] : all) {
+    late += opening.late;
+    if (opening.late > 0 && late_ones.find(opening.screen) == std::string::npos)
+      late_ones += fmt::format("{}{} {}", late_ones.empty() ? "" : ", ", opening.screen, opening.late);
+  }
+  report.figure(
+      fmt::format("pictures and texts drawn before they could be decoded, in {} orders", orders.size()), late,
+      0);
+  if (late > 0) report.note(fmt::format("by screen, in the first order that showed them: {}", late_ones));
 }
 
 [[maybe_unused]] const int journeys = bench::add({.order = 8, .name = "journeys", .run = runJourneys});

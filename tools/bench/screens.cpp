@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/sdl/bands.h"
 #include "figure.h"
 #include "frames.h"
 
@@ -52,8 +53,9 @@ void measure(bench::Report& report, std::string_view text, double limit, int ste
     throw std::runtime_error(fmt::format("{}: {} was gone before the last frame", text, still_showing));
   }
   report.figure(fmt::format("{}, ÷ one whole-frame copy", text), frames.ratio(), limit);
-  report.note(fmt::format("{:.3f} ms a frame, {:.3f} ms a copy, over {} frames", frames.game_ms / steps,
-                          frames.copy_ms / steps, steps));
+  report.note(
+      fmt::format("{:.3f} ms a frame ({:.3f} ms of CPU, every thread's), {:.3f} ms a copy, over {} frames",
+                  frames.game_ms / steps, frames.cpu_ms / steps, frames.copy_ms / steps, steps));
   report.note(fmt::format("checksum of the frames drawn: {:016x} of the first 60, {:016x} of all",
                           frames.checksum(60), frames.checksum(frames.checksums.size())));
 }
@@ -86,6 +88,8 @@ void apart(bench::Report& report, const std::function<void(bench::Report&)>& sce
 
 void runFrames(bench::Report& figures, const bench::Options& options) {
   const int steps = options.quick ? 60 : 300;
+  figures.note(fmt::format("a frame with work enough to share is laid by {} threads ({})",
+                           engine::sdl::drawingThreads(), engine::sdl::kDrawingThreadsVariable));
 
   apart(figures, [&](bench::Report& report) {
     openAndWait("MainView");

@@ -226,8 +226,8 @@ void Driver::enter() {
 
 void Driver::step() {
   director().step();
-  // In play, pictures are decoded on other threads while the frames go by, and the engine holds back what
-  // would show them until they are. A virtual step takes no time, so the clock waits for them instead.
+  // In play, pictures are decoded on other threads while the frames go by, and a transition waits for the
+  // new scene's. A virtual step takes no time, so the clock waits for them instead.
   const auto decoding = std::chrono::steady_clock::now();
   director().textures().awaitDecoding();
   parts_->patience.spend(std::chrono::steady_clock::now() - decoding);
@@ -286,13 +286,20 @@ void Driver::forget() {
   parts_->unseen = {};
 }
 
+// What the player sees once a frame's time has passed.
+void Driver::settledFrame() {
+  director().textures().awaitDecoding();
+  director().textures().letAFramePass();
+  director().draw();
+}
+
 void Driver::shot(const std::filesystem::path& file) {
-  director().draw(engine::Director::Wait::ForPictures);
+  settledFrame();
   if (!parts_->renderer->savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 Frame Driver::frame() {
-  director().draw(engine::Director::Wait::ForPictures);
+  settledFrame();
   Frame frame;
   frame.pixels = parts_->renderer->pixels(frame.width);
   if (frame.pixels.empty()) throw std::runtime_error("cannot read the frame");
@@ -302,6 +309,8 @@ Frame Driver::frame() {
 Cost Driver::draw(int steps) {
   const int uploads = director().textures().uploads();
   const int files = director().files().opened();
+  const int late = director().textures().late();
+  const int waited = director().nodesWaited();
   const auto workingTime = [this] { return std::chrono::steady_clock::now() - parts_->patience.spent(); };
   const auto start = workingTime();
   for (int i = 0; i < steps; ++i) {
@@ -310,7 +319,8 @@ Cost Driver::draw(int steps) {
     parts_->renderer->present();
   }
   const std::chrono::duration<double, std::milli> time = workingTime() - start;
-  return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files};
+  return {time.count(), director().textures().uploads() - uploads, director().files().opened() - files,
+          director().textures().late() - late, director().nodesWaited() - waited};
 }
 
 }  // namespace drive

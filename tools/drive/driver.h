@@ -51,6 +51,8 @@ struct Cost {
   double ms = 0;
   int uploads = 0;
   int files = 0;
+  int late = 0;    // pictures and texts drawn before they could be decoded
+  int waited = 0;  // frames that left out what a step added to a shown scene, for its pictures
 };
 
 // Points are in view coordinates. Whatever cannot be done throws std::runtime_error.
@@ -98,6 +100,7 @@ class Driver {
 
  private:
   struct Parts;
+  void settledFrame();
 
   void connect(const std::string& ip, int port);
   void signIn(const Options& options);

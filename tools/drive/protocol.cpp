@@ -76,7 +76,11 @@ json perform(Driver& driver, const std::string& command, Arguments arguments) {
   if (command == "see") return described(driver.see());
   if (command == "draw") {
     const Cost cost = driver.draw(static_cast<int>(arguments.amount()));
-    return {{"ms", cost.ms}, {"uploads", cost.uploads}, {"files", cost.files}};
+    return {{"ms", cost.ms},
+            {"uploads", cost.uploads},
+            {"files", cost.files},
+            {"late", cost.late},
+            {"waited", cost.waited}};
   }
 
   // clang-format off

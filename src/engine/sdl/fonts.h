@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <span>
@@ -19,6 +20,8 @@
 #include "engine/sdl/handle.h"
 
 namespace engine::sdl {
+
+class FontFile;
 
 class Fonts {
  public:
@@ -47,6 +50,8 @@ class Fonts {
   void stopPreparing();
 
   std::string file_;
+  // Read by every face; null if it cannot be opened.
+  std::unique_ptr<FontFile> font_file_;
   std::map<Key, Face> open_;
   // Made by the preparing thread, taken by the thread that uses the fonts; a face that that thread opened
   // itself meanwhile is claimed, and not made again.

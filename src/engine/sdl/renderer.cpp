@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/sdl/bands.h"
 #include "engine/sdl/blit.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/handle.h"
@@ -45,17 +46,26 @@ constexpr float kHalvedFrom = 2;
 // The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
 // texture copies nothing, and SDL never holds a texture of it.
 struct SdlTexture : Texture {
-  SdlTexture(std::shared_ptr<SDL_Renderer> maker, Surface picture, bool is_opaque)
+  SdlTexture(std::shared_ptr<SDL_Renderer> maker, std::shared_ptr<Bands> laid_by, Surface picture,
+             bool is_opaque)
       : owner(std::move(maker)),
+        bands(std::move(laid_by)),
         surface(std::move(picture)),
         size{surface->w, surface->h},
         opaque(is_opaque),
         words(static_cast<const uint32_t*>(surface->pixels)),
         pitch(surface->pitch / 4) {}
+  SdlTexture(const SdlTexture&) = delete;
+  SdlTexture& operator=(const SdlTexture&) = delete;
+  // What is yet to be laid may be copied from it.
+  ~SdlTexture() override {
+    if (bands->pending()) bands->lay();
+  }
   Size pixels() const override { return size; }
 
   // A texture may outlive the device that made it, until what holds it hears that the device changed.
   std::shared_ptr<SDL_Renderer> owner;
+  std::shared_ptr<Bands> bands;
   Surface surface;
   Size size;
   bool opaque;
@@ -211,6 +221,8 @@ class SdlRenderer final : public Renderer {
   }
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
+  // What is not yet laid is for a picture that nothing will see.
+  ~SdlRenderer() override { bands_->drop(); }
 
   Point pixelScale() const override { return {to_pixels_.a, -to_pixels_.d}; }
   Size measure(std::string_view line, int size) override { return fonts_.measure(line, size); }
@@ -220,33 +232,38 @@ class SdlRenderer final : public Renderer {
   void saveFloor(int level) override {
     Surface& floor = floors_.at(level);
     if (!floor) floor = newSurface(target_->w, target_->h);
-    if (floor) std::memcpy(floor->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
+    if (floor) copyPart({0, 0, output_.x, output_.y}, surfacePixels(), pixelsOf(*floor));
   }
 
   void saveFloor(int level, const PixelBox& box) override {
     const Surface& floor = floors_.at(level);
     if (!floor) return;
-    copyPart(box, surfacePixels(), {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4});
+    copyPart(box, surfacePixels(), pixelsOf(*floor));
   }
 
   void drawFloor(int level, const PixelBox& box) override {
     const Surface& floor = floors_.at(level);
     if (!floor) return;
-    copyPart(box, {static_cast<uint32_t*>(floor->pixels), floor->pitch / 4}, surfacePixels());
+    copyPart(box, pixelsOf(*floor), surfacePixels());
   }
 
-  void copyPart(const PixelBox& box, Pixels from, Pixels to) const {
+  void copyPart(const PixelBox& box, Pixels from, Pixels to) {
     const SDL_Rect part =
         common({box.left, box.top, box.right - box.left, box.bottom - box.top}, {0, 0, output_.x, output_.y});
-    for (int y = part.y; y < part.y + part.h; ++y) {
-      std::copy_n(from.words + static_cast<ptrdiff_t>(y) * from.pitch + part.x, part.w,
-                  to.words + static_cast<ptrdiff_t>(y) * to.pitch + part.x);
-    }
+    bands_->copy(from, to, boxOf(part));
   }
 
-  void present() override { SDL_RenderPresent(native()); }
+  static Pixels pixelsOf(const SDL_Surface& surface) {
+    return {static_cast<uint32_t*>(surface.pixels), surface.pitch / 4};
+  }
+
+  void present() override {
+    bands_->lay();
+    SDL_RenderPresent(native());
+  }
 
   bool resize() override {
+    bands_->lay();
     const SDL_Point before = output_;
     output_ = {target_->w, target_->h};
     to_pixels_ = Transform::toPixels({output_.x, output_.y});
@@ -327,6 +344,8 @@ class SdlRenderer final : public Renderer {
     const Rect clip = std::exchange(clip_, {});
     this->clip(kWholeScreen);
     draw();
+    // It is drawn from next, by rows other than its own.
+    bands_->lay();
     canvas_ = canvas;
     limit_ = limit;
     clip_ = {};
@@ -356,7 +375,7 @@ class SdlRenderer final : public Renderer {
     const SDL_Rect pixels = covering(to_pixels_.bounds(seen));
     const PixelBox area = boxOf(common(pixels, clip_pixels_));
     if (area.empty()) return;
-    sdl::fill(canvas_, area, paint.color, alphaOf(paint));
+    bands_->fill(canvas_, area, paint.color, alphaOf(paint));
   }
 
   void draw(const Texture& texture, const Rect& source, const Rect& target, const Transform& transform,
@@ -394,6 +413,7 @@ class SdlRenderer final : public Renderer {
   bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
 
   Shot shoot() override {
+    bands_->lay();
     Shot shot{output_.x, output_.y, std::vector<uint32_t>(static_cast<size_t>(output_.x) * output_.y)};
     const Pixels picture = surfacePixels();
     for (int y = 0; y < output_.y; ++y) {
@@ -404,17 +424,20 @@ class SdlRenderer final : public Renderer {
   }
 
   Color pixelAt(Point point) override {
+    bands_->lay();
     const SDL_Rect pixel = snapped({to_pixels_(flipped(point)), {1, 1}});
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= output_.x || pixel.y >= output_.y) return {};
     return colorOf(surfacePixels().words[static_cast<ptrdiff_t>(pixel.y) * surfacePixels().pitch + pixel.x]);
   }
 
   const uint32_t* picture(int& pitch) override {
+    bands_->lay();
     pitch = target_->pitch / 4;
     return static_cast<const uint32_t*>(target_->pixels);
   }
 
   std::vector<Color> pixels(int& width) override {
+    bands_->lay();
     width = output_.x;
     std::vector<Color> colors;
     colors.reserve(static_cast<size_t>(output_.x) * output_.y);
@@ -431,7 +454,7 @@ class SdlRenderer final : public Renderer {
 
   std::unique_ptr<Texture> upload(Surface surface, bool opaque, std::optional<uint32_t> colour) {
     if (!surface) return nullptr;
-    auto own = std::make_unique<SdlTexture>(renderer_, std::move(surface), opaque);
+    auto own = std::make_unique<SdlTexture>(renderer_, bands_, std::move(surface), opaque);
     own->colour = colour;
     return own;
   }
@@ -440,7 +463,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlTexture> blankTexture(int width, int height, uint32_t fill) {
     Surface surface = newSurface(width, height);
     if (!surface) return nullptr;
-    auto own = std::make_unique<SdlTexture>(renderer_, std::move(surface), true);
+    auto own = std::make_unique<SdlTexture>(renderer_, bands_, std::move(surface), true);
     for (int row = 0; row < height; ++row)
       std::fill_n(const_cast<uint32_t*>(own->words) + static_cast<ptrdiff_t>(row) * own->pitch, width, fill);
     return own;
@@ -518,7 +541,7 @@ class SdlRenderer final : public Renderer {
       }
     }
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
-    blit(canvas_, area, copy);
+    bands_->blit(canvas_, area, copy);
   }
 
   // Samples the picture's copy at half its size instead, if it has one and the part copied halves whole: from
@@ -632,13 +655,16 @@ class SdlRenderer final : public Renderer {
     return to.w == from.w && to.h == from.h ? to : covering(pixels);
   }
 
-  // The sizes that nearly all the lettering is set in, whose faces are opened ahead on a thread of their own:
-  // measured at the design's scale on the frame's thread, typeset at the picture's on the decoding threads.
-  static std::vector<int> preparedSizes() { return {14, 16, 17, 18, 20, 22}; }
+  // The sizes that nearly all the lettering is set in (19 the chat's), whose faces are opened ahead on a
+  // thread of their own: measured at the design's scale on the frame's thread, typeset at the picture's on
+  // the decoding threads.
+  static std::vector<int> preparedSizes() { return {14, 16, 17, 18, 19, 20, 22}; }
 
   Surface target_;
   std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
+  // Lays what is drawn, when it is to be seen; shared with the textures, which may be drawn from until then.
+  std::shared_ptr<Bands> bands_ = std::make_shared<Bands>();
   Fonts fonts_;
   mutable std::mutex typesetting_;
   mutable Fonts typesetting_fonts_;

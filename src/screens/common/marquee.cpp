@@ -64,21 +64,26 @@ Color currentColor() {
 
 }  // namespace
 
-Marquee::Marquee()
-    : line_(addLabel(state::MarBuf.text().starts_with('0') ? " " : state::MarBuf.text(),
-                     {.size = 20, .color = currentColor()}, {state::MarX, kY, 0, anchor::kBottomLeft})) {
+Marquee::Marquee() {
+  addLine(state::MarBuf.text().starts_with('0') ? " " : state::MarBuf.text());
   run(act::forever(act::call([this] { Move(); })));
 }
 
+// Each line is a label of its own, made as it enters behind the bar's window: its lettering is typeset on
+// the decoding threads and shown with it, not in the frame in which it begins.
+void Marquee::addLine(std::string_view text) {
+  if (line_) line_->remove();
+  line_ = &addLabel(text, {.size = 20, .color = currentColor()}, {state::MarX, kY, 0, anchor::kBottomLeft});
+}
+
 void Marquee::Move() {
-  if (state::MarX < kExitX - line_.size().width) {
+  if (state::MarX < kExitX - line_->size().width) {
     startNextLine();
-    line_.setText(state::MarBuf.text());
-    line_.setColor(currentColor());
+    addLine(state::MarBuf.text());
   } else {
     state::MarX -= kSpeed;
   }
-  line_.setX(state::MarX);
+  line_->setX(state::MarX);
 }
 
 }  // namespace screens

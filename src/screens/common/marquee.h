@@ -12,8 +12,9 @@ class Marquee : public Node {
 
  private:
   void Move();
+  void addLine(std::string_view text);
 
-  Label& line_;
+  Label* line_ = nullptr;
 };
 
 }  // namespace screens

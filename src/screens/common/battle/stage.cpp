@@ -1,6 +1,8 @@
 #include "screens/common/battle/stage.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "core/state/lord.h"
 #include "screens/common/result_scroll.h"
@@ -100,6 +102,30 @@ Stage::Stage(Plan plan, StageOptions options) : plan_(std::move(plan)), options_
     cards_[place]->addSprite("Background/zhandouk.png", {});
   }
   lineUp(plan_.lineup, 1);
+  // The effects of the turns, and the reliefs' portraits, are decoded behind the transition, not in the turn
+  // that first shows them.
+  std::set<std::pair<std::string_view, std::string>> effects;
+  for (const Turn& turn : plan_.turns) {
+    const Effect effect = effectOf(turn, plan_.kind);
+    effects.emplace(effect.armature, std::to_string(effect.movement));
+    if (turn.move == Turn::Move::Skill) {
+      effects.emplace("jinengzi", std::to_string(turn.skill));
+    } else {
+      effects.emplace("zhandou-jiandun", turn.move == Turn::Move::Guard ? "2" : "1");
+    }
+  }
+  if (plan_.ending == Ending::Rout) effects.emplace("miaosha", "1");
+  for (const auto& [armature, movement] : effects) {
+    Armature& ahead = addArmature(armature, movement, {});
+    ahead.hide();
+    ahead.removeWhenDone();
+  }
+  for (const Turn& turn : plan_.turns) {
+    if (!turn.relief) continue;
+    for (const std::string& portrait : *turn.relief) {
+      if (!portrait.empty()) askAhead(portrait);
+    }
+  }
   if (options_.hint) {
     addSprite("Thing/bag_tou.png", {240, 18, kCards}).setColor({70, 60, 60});
     addLabel("可在设置中关闭战斗动画", {.size = 18, .color = {166, 166, 166}}, {240, 18, kCards});

@@ -7,6 +7,12 @@ namespace screens::entry {
 
 class BossIcon : public Node {
  public:
+  // Either face may come with the hub's reply.
+  BossIcon() {
+    askAhead("Thing/bosscoin.png");
+    askAhead("Thing/bosscoin2.png");
+  }
+
   void refresh();
   void showTime(int seconds) { time_.setText(core::timetext(seconds)); }
 

@@ -18,6 +18,9 @@ constexpr Face kStartFace{"Button/bt4_nor.png", "Button/bt4_pre.png"};
 ArenaLobby::ArenaLobby(Callback on_start)
     : start_(add<CaptionedButton>({240, 130}, kStartFace, "", std::move(on_start))) {
   addSprites(kLayout);
+  // Either caption may come with the reply.
+  askAhead("Button/xianshijingji.png");
+  askAhead("Button/wuxianjingji.png");
   addLabel("每两天对上榜主公发放海量军粮!", {.size = 18, .fit = 236}, {240, 505});  // on its 260 band
   addLabel("限时竞技取得胜利可获得内政令牌奖励!\n获胜后开启无限竞技,每次竞技消耗1点体力!", {.size = 18},
            {240, 216});

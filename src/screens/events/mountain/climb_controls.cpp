@@ -18,6 +18,7 @@ constexpr int kMostFreeRolls = 20;
 
 ClimbControls::ClimbControls() {
   addSprites(kLayout);
+  for (int pips = 2; pips <= 6; ++pips) askAhead(fmt::format("Thing/sz{}.png", pips));
   addSprite("Thing/guang.png", {240, 460, -1})
       .run(act::forever(act::sequence({act::delay(3), act::fadeOut(6), act::delay(2), act::fadeIn(6)})));
   price_.addSprites({{"Thing/num_b.png", {428, 14}}, {"Thing/thing_money.png", {393, 14}}});

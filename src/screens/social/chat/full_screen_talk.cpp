@@ -94,8 +94,7 @@ void FullScreenTalk::initdrag() {
                      .count = [] { return ChatLog::kLines; },
                      .build = [this](Node& cell, int i) { buildLine(cell, log_.line(i)); },
                      .tapped = [this](int i) { tapLine(log_.line(i)); }});
-  table_->reload();
-  table_->scrollToEnd();
+  table_->reloadAtEnd();
 }
 
 void FullScreenTalk::buildLine(Node& cell, const ChatLog::Line& line) {

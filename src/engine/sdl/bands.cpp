@@ -1,0 +1,242 @@
+#include "engine/sdl/bands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace engine::sdl {
+namespace {
+
+// Beyond a few, more threads lay little faster: the frame's pixels are shared by all.
+constexpr int kMostThreads = 4;
+// Bands a thread, so that one that is late leaves its share to the others.
+constexpr int kBandsEach = 2;
+
+}  // namespace
+
+int drawingThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  const int most = std::clamp(static_cast<int>(cores), 1, kMostThreads);
+  const char* asked = std::getenv(kDrawingThreadsVariable);
+  if (!asked || !*asked) return most;
+  char* end = nullptr;
+  const long threads = std::strtol(asked, &end, 10);
+  if (*end != '\0' || threads < 1 || threads > 64) {
+    std::fprintf(stderr, "%s=%s is not a number of threads from 1 to 64: %d are used\n",
+                 kDrawingThreadsVariable, asked, most);
+    return most;
+  }
+  return static_cast<int>(threads);
+}
+
+namespace {
+
+bool turned(const Mapping& m) { return m.du_dy != 0 || m.dv_dx != 0; }
+
+bool scaled(const Copy& copy) {
+  return turned(copy.mapping) || copy.mapping.du_dx != 1 || copy.mapping.dv_dy != 1;
+}
+
+// A frame laid in bands that takes more than this share of what it would take alone has not paid.
+constexpr double kPaying = 0.8;
+constexpr int kMostUnpaid = 3;
+// Frames then laid alone before bands are tried again.
+constexpr int kRest = 120;
+
+}  // namespace
+
+void Bands::Pace::add(double ns) {
+  ns_each = samples == 0 ? ns : ns_each + (ns - ns_each) / 16;
+  ++samples;
+}
+
+Bands::Bands(int threads, double band_work, Pacing pacing) : band_work_(band_work), pacing_(pacing) {
+  if (threads <= 0) threads = drawingThreads();
+  workers_.reserve(static_cast<size_t>(threads - 1));
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+Bands::~Bands() {
+  drop();
+  stopping_.store(true);
+  batch_.fetch_add(1, std::memory_order_release);
+  batch_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+// Roughly what a call costs, in pixels blended: what it lays a row, and a little for the call itself.
+double Bands::costOf(const Call& call) {
+  const double width = call.area.right - call.area.left;
+  switch (call.kind) {
+    case Call::Fill: return width * (call.alpha == 255 ? 0.25 : 0.6);
+    case Call::Rows: return width * 0.15;
+    case Call::Blit: break;
+  }
+  const Copy& copy = call.copy;
+  if (turned(copy.mapping)) return width * 3;
+  if (scaled(copy) && copy.smooth) return width * (copy.mask ? 0.8 : 1.5);
+  return width * (copy.blend == Blend::Replace ? 0.2 : 0.7);
+}
+
+void Bands::record(Call call) {
+  if (call.area.empty()) return;
+  cost_ += costOf(call) * (call.area.bottom - call.area.top);
+  calls_.push_back(call);
+}
+
+void Bands::blit(Pixels target, const PixelBox& area, const Copy& copy) {
+  record({.kind = Call::Blit,
+          .target = target,
+          .area = area,
+          .copy = copy,
+          .from = {},
+          .color = {},
+          .alpha = 0});
+}
+
+void Bands::fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
+  record({.kind = Call::Fill,
+          .target = target,
+          .area = area,
+          .copy = {},
+          .from = {},
+          .color = color,
+          .alpha = alpha});
+}
+
+void Bands::copy(Pixels from, Pixels to, const PixelBox& box) {
+  record({.kind = Call::Rows, .target = to, .area = box, .copy = {}, .from = from, .color = {}, .alpha = 0});
+}
+
+void Bands::layBand(int top, int bottom) const {
+  for (const Call& call : calls_) {
+    PixelBox part = call.area;
+    part.top = std::max(part.top, top);
+    part.bottom = std::min(part.bottom, bottom);
+    if (part.top >= part.bottom) continue;
+    switch (call.kind) {
+      case Call::Blit: sdl::blit(call.target, part, call.copy); break;
+      case Call::Fill: sdl::fill(call.target, part, call.color, call.alpha); break;
+      case Call::Rows:
+        for (int y = part.top; y < part.bottom; ++y) {
+          std::copy(call.from.words + static_cast<ptrdiff_t>(y) * call.from.pitch + part.left,
+                    call.from.words + static_cast<ptrdiff_t>(y) * call.from.pitch + part.right,
+                    call.target.words + static_cast<ptrdiff_t>(y) * call.target.pitch + part.left);
+        }
+        break;
+    }
+  }
+}
+
+void Bands::drop() {
+  calls_.clear();
+  cost_ = 0;
+}
+
+void Bands::lay() {
+  if (calls_.empty()) return;
+  const double most = threads() * kBandsEach;
+  const auto bands = static_cast<int>(std::clamp(std::floor(cost_ / band_work_), 1.0, most));
+  const auto start = std::chrono::steady_clock::now();
+  const auto elapsed = [&] {
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  };
+  const bool learning = pacing_ == Pacing::WhilePaying && (resting_ > 0 || alone_.samples < kLearnt);
+  if (bands < 2 || workers_.empty() || learning) {
+    layBand(INT_MIN, INT_MAX);
+    // Learnt from frames that bands would have laid, since the cost of a light one is less its pixels'.
+    if (bands >= 2) alone_.add(elapsed() / cost_);
+    if (resting_ > 0) --resting_;
+  } else {
+    layBands(bands);
+    // When the others are busy elsewhere, a frame waits for a band that one of them took; laid alone, it
+    // would not. So after a few frames in a row that bands did not speed up, a while is laid alone.
+    const bool paid = elapsed() <= kPaying * alone_.ns_each * cost_;
+    unpaid_ = paid || pacing_ == Pacing::Always ? 0 : unpaid_ + 1;
+    if (unpaid_ >= kMostUnpaid) {
+      resting_ = kRest;
+      unpaid_ = 0;
+    }
+  }
+  calls_.clear();
+  cost_ = 0;
+}
+
+void Bands::layBands(int bands) {
+  // Each row's share of the work, from which the bands are cut about equal.
+  int top = INT_MAX;
+  int bottom = INT_MIN;
+  for (const Call& call : calls_) {
+    top = std::min(top, call.area.top);
+    bottom = std::max(bottom, call.area.bottom);
+  }
+  std::vector<double> rows(static_cast<size_t>(bottom - top) + 1, 0.0);
+  for (const Call& call : calls_) {
+    const double each = costOf(call);
+    rows[static_cast<size_t>(call.area.top - top)] += each;
+    rows[static_cast<size_t>(call.area.bottom - top)] -= each;
+  }
+  edges_.assign(1, top);
+  double per_row = 0;
+  double done = 0;
+  for (int y = top; y + 1 < bottom && std::cmp_less(edges_.size(), bands); ++y) {
+    per_row += rows[static_cast<size_t>(y - top)];
+    done += per_row;
+    if (done >= cost_ * static_cast<double>(edges_.size()) / static_cast<double>(bands))
+      edges_.push_back(y + 1);
+  }
+  edges_.push_back(bottom);
+
+  bands_.store(static_cast<int>(edges_.size()) - 1, std::memory_order_relaxed);
+  bands_laid_.store(0, std::memory_order_relaxed);
+  const uint64_t batch = (next_band_.load(std::memory_order_relaxed) >> 32) + 1;
+  next_band_.store(batch << 32, std::memory_order_release);
+  batch_.fetch_add(1, std::memory_order_release);
+  // As many as there are bands for, the frame's thread being one.
+  if (bands > static_cast<int>(workers_.size())) {
+    batch_.notify_all();
+  } else {
+    for (int woken = 1; woken < bands; ++woken) batch_.notify_one();
+  }
+  takeBands();
+  const int all = bands_.load(std::memory_order_relaxed);
+  for (int laid = bands_laid_.load(std::memory_order_acquire); laid < all;
+       laid = bands_laid_.load(std::memory_order_acquire)) {
+    bands_laid_.wait(laid, std::memory_order_acquire);
+  }
+  ++shared_;
+}
+
+// Lays bands of the batch in hand until none is left to take. A band is taken by moving the count of the
+// next, tagged with its batch: a thread that comes late to a batch already laid takes none of the next one.
+void Bands::takeBands() {
+  for (uint64_t state = next_band_.load(std::memory_order_acquire);;) {
+    const auto band = static_cast<int>(state & 0xFFFFFFFF);
+    if (band >= bands_.load(std::memory_order_acquire)) return;
+    if (!next_band_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
+                                          std::memory_order_acquire)) {
+      continue;
+    }
+    layBand(edges_[static_cast<size_t>(band)], edges_[static_cast<size_t>(band) + 1]);
+    if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_.load(std::memory_order_relaxed))
+      bands_laid_.notify_one();
+    state = next_band_.load(std::memory_order_acquire);
+  }
+}
+
+void Bands::work() {
+  uint32_t seen = 0;
+  for (;;) {
+    batch_.wait(seen, std::memory_order_acquire);
+    seen = batch_.load(std::memory_order_acquire);
+    if (stopping_.load()) return;
+    takeBands();
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,103 @@
+// A frame's copies and fills, laid in bands of rows on several threads at once.
+//
+// The renderer records what it would lay, in order, and lays it all when something is to read the pixels:
+// the present, a shot, a capture that is then drawn from. Each band lays every call that reaches its rows,
+// clipped to them, in the order they were made; and as a pixel of a copy depends on its own place alone
+// (blit.h), a frame laid in bands is pixel for pixel the frame laid call by call. The bands are cut where
+// they share the work about equally, and there are more of them than threads, taken in turn, so that a
+// thread that wakes late or is busy elsewhere leaves its share to the others. A frame of little work is laid
+// on the frame's thread alone, as waking the others would cost more than it saves.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/sdl/blit.h"
+
+namespace engine::sdl {
+
+// Sets the threads that lay a frame, the frame's own included: 1 lays every call on the frame's thread.
+inline constexpr const char* kDrawingThreadsVariable = "KINGDOMS_DRAWING_THREADS";
+// What the environment sets, or as many as are worth it on this processor.
+int drawingThreads();
+
+class Bands {
+ public:
+  // The least work of a band, about a pixel blended for each: a frame of less than two is laid on the frame's
+  // thread alone, and one of more is cut into as many bands as it holds, up to two for each thread.
+  static constexpr double kBandWork = 50'000;
+
+  // Whether bands are laid only while they pay: then the first frames are laid alone, to learn what a frame
+  // takes so, and frames that bands do not speed up have the others rest a while.
+  enum class Pacing { WhilePaying, Always };
+
+  // With `threads` in all, the caller's included; 0 takes the environment's, or what the processor has.
+  explicit Bands(int threads = 0, double band_work = kBandWork, Pacing pacing = Pacing::WhilePaying);
+  Bands(const Bands&) = delete;
+  Bands& operator=(const Bands&) = delete;
+  ~Bands();
+
+  // Each is laid later, after those recorded before it. What they name must last until then.
+  void blit(Pixels target, const PixelBox& area, const Copy& copy);
+  void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
+  // The rows of `box`, from one picture to the same place of another.
+  void copy(Pixels from, Pixels to, const PixelBox& box);
+
+  // Lays all that is recorded, and returns when it is laid.
+  void lay();
+  bool pending() const { return !calls_.empty(); }
+  // Forgets what is recorded, unlaid.
+  void drop();
+  int threads() const { return static_cast<int>(workers_.size()) + 1; }
+  // Frames that were laid in bands by more than one thread, since the start.
+  int shared() const { return shared_; }
+
+ private:
+  struct Call {
+    enum Kind : uint8_t { Blit, Fill, Rows } kind;
+    Pixels target;
+    PixelBox area;
+    Copy copy;      // for a blit
+    Pixels from;    // for rows
+    Color color;    // for a fill
+    uint8_t alpha;  // for a fill
+  };
+
+  void record(Call call);
+  void layBand(int top, int bottom) const;
+  void layBands(int bands);
+  void takeBands();
+  void work();
+  static double costOf(const Call& call);
+
+  // What a unit of work takes laid alone, learnt from frames laid alone (a running mean).
+  struct Pace {
+    double ns_each = 0;
+    int samples = 0;
+    void add(double ns);
+  };
+  static constexpr int kLearnt = 8;
+
+  double band_work_;
+  Pacing pacing_;
+  Pace alone_;
+  int unpaid_ = 0;   // frames in a row that bands did not speed up
+  int resting_ = 0;  // frames yet to be laid alone
+  std::vector<Call> calls_;
+  double cost_ = 0;
+  int shared_ = 0;
+
+  // Of the batch being laid in bands: their edges, the next to take, and those laid.
+  std::vector<int> edges_;
+  std::atomic<uint64_t> next_band_{0};  // its batch above, the band below
+  std::atomic<int> bands_laid_{0};
+  std::atomic<int> bands_{0};
+  std::atomic<uint32_t> batch_{0};  // counts up when a batch is ready for the others
+  std::atomic<bool> stopping_{false};
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,149 @@
+#include "engine/sdl/bands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 800;
+
+// A picture of runs of transparent, opaque and partly opaque pixels.
+struct Source {
+  int width;
+  int height;
+  std::vector<uint32_t> words;
+  Runs runs;
+
+  static std::vector<uint32_t> made(std::mt19937& random, int width, int height) {
+    std::vector<uint32_t> words(static_cast<size_t>(width) * height);
+    for (size_t at = 0; at < words.size();) {
+      const uint32_t kind = random() % 3;
+      for (size_t end = std::min(words.size(), at + 1 + random() % 40); at < end; ++at) {
+        const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        words[at] = alpha << 24 | (random() & 0xFFFFFF);
+      }
+    }
+    return words;
+  }
+  Source(std::mt19937& random, int w, int h)
+      : width(w), height(h), words(made(random, w, h)), runs(words.data(), w, w, h) {}
+};
+
+// A frame's worth of calls, each as the renderer makes them: copies upright, stretched and turned, opaque,
+// blended and added, tinted and faded, fills, and rows copied from a kept picture.
+struct Frame {
+  std::vector<Source> sources;
+  std::vector<uint32_t> kept;
+
+  explicit Frame(std::mt19937& random) : kept(Source::made(random, kWidth, kHeight)) {
+    for (const int size : {1, 7, 64, 137, 300}) sources.emplace_back(random, size, size + 3);
+  }
+
+  template <typename Laying>
+  void lay(uint32_t seed, Laying& on, Pixels target) const {
+    std::mt19937 random(seed);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % static_cast<uint32_t>(most)); };
+    for (int call = 0; call < 120; ++call) {
+      const int left = upTo(kWidth);
+      const int top = upTo(kHeight);
+      const PixelBox area{left, top, left + 1 + upTo(kWidth - left), top + 1 + upTo(kHeight - top)};
+      const uint32_t what = random() % 8;
+      if (what == 0) {
+        on.fill(target, area, Color{static_cast<uint8_t>(random()), 90, 200}, static_cast<uint8_t>(random()));
+        continue;
+      }
+      if (what == 1) {
+        on.copy({const_cast<uint32_t*>(kept.data()), kWidth}, target, area);
+        continue;
+      }
+      const Source& source = sources[random() % sources.size()];
+      const float scale = std::vector<float>{1, 0.3F, 0.8F, 2.5F}[random() % 4];
+      const float degrees = random() % 2 == 0 ? 0 : static_cast<float>(random() % 360);
+      const float cos = std::cos(degrees * 3.14159265F / 180) * scale;
+      const float sin = std::sin(degrees * 3.14159265F / 180) * scale;
+      const auto cx = static_cast<float>(left);
+      const auto cy = static_cast<float>(top);
+      const uint32_t blend = random() % 3;
+      on.blit(target, area,
+              {.source = source.words.data(),
+               .source_pitch = source.width,
+               .from = {0, 0, source.width, source.height},
+               .mapping = {.u0 = -cos * cx - sin * cy,
+                           .du_dx = cos,
+                           .du_dy = sin,
+                           .v0 = sin * cx - cos * cy,
+                           .dv_dx = -sin,
+                           .dv_dy = cos},
+               .smooth = scale != 1 || degrees != 0,
+               .blend = blend == 0   ? Blend::Replace
+                        : blend == 1 ? Blend::Blend
+                                     : Blend::Add,
+               .color = random() % 2 == 0 ? kWhite : Color{255, 180, 40},
+               .alpha = static_cast<uint8_t>(random() % 2 == 0 ? 255 : random() % 256),
+               .runs = random() % 2 == 0 ? &source.runs : nullptr});
+    }
+  }
+};
+
+// Lays each call as it comes.
+struct AtOnce {
+  void blit(Pixels target, const PixelBox& area, const Copy& copy) { sdl::blit(target, area, copy); }
+  void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
+    sdl::fill(target, area, color, alpha);
+  }
+  void copy(Pixels from, Pixels to, const PixelBox& box) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) to.words[y * to.pitch + x] = from.words[y * from.pitch + x];
+    }
+  }
+};
+
+// Frames laid in bands, by one thread or by several, each band taking its share of every call, are the
+// frames laid call by call; and so they stay over many frames in a row, in which threads come to each late
+// or early.
+TEST(Bands, LayThePixelsOfEachCallLaidInTurn) {
+  std::mt19937 random(7);
+  const Frame frame(random);
+  Bands alone(1);
+  Bands shared(4, 1, Bands::Pacing::Always);
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    std::vector<uint32_t> expected(static_cast<size_t>(kWidth) * kHeight, 0xFF102030);
+    AtOnce at_once;
+    frame.lay(seed, at_once, {expected.data(), kWidth});
+    for (Bands* bands : {&alone, &shared}) {
+      std::vector<uint32_t> laid(expected.size(), 0xFF102030);
+      frame.lay(seed, *bands, {laid.data(), kWidth});
+      EXPECT_TRUE(bands->pending());
+      bands->lay();
+      EXPECT_FALSE(bands->pending());
+      ASSERT_EQ(laid, expected) << "frame " << seed << ", " << bands->threads() << " threads";
+    }
+  }
+  EXPECT_EQ(alone.shared(), 0);
+  EXPECT_EQ(shared.shared(), 60);
+}
+
+// A little work is laid on the caller's thread alone; what is dropped is never laid.
+TEST(Bands, ShareOnlyWhatIsWorthIt) {
+  Bands bands(4, Bands::kBandWork, Bands::Pacing::Always);
+  std::vector<uint32_t> target(static_cast<size_t>(kWidth) * kHeight, 0xFF000000);
+  bands.fill({target.data(), kWidth}, {0, 0, 10, 10}, kWhite, 255);
+  bands.lay();
+  EXPECT_EQ(bands.shared(), 0);
+  EXPECT_EQ(target[0], 0xFFFFFFFF);
+  bands.fill({target.data(), kWidth}, {0, 0, kWidth, kHeight}, Color{0, 0, 255}, 128);
+  bands.lay();
+  EXPECT_EQ(bands.shared(), 1);
+  bands.fill({target.data(), kWidth}, {0, 0, kWidth, kHeight}, kWhite, 255);
+  bands.drop();
+  bands.lay();
+  EXPECT_NE(target[5 * kWidth + 5], 0xFFFFFFFF);
+}
+
+}  // namespace
+}  // namespace engine::sdl
