@@ -695,6 +695,7 @@ struct Composite {
   bool with_mask = false;
   bool one_colour = false;
   bool fill = false;
+  int band = 0;  // if not 0, laid in bands of so many rows, each in two parts side by side
 
   std::string named() const {
     const Mapping& m = mapping;
@@ -746,18 +747,27 @@ struct Composite {
     if (with_runs) runs.emplace(source.data(), pitch, width, height);
     std::unique_ptr<Mask> mask;
     if (with_mask) mask = Mask::of(source.data(), pitch, width, height);
-    blit({target.data(), target_pitch}, area,
-         {.source = source.data(),
-          .source_pitch = pitch,
-          .from = from,
-          .mapping = mapping,
-          .smooth = smooth,
-          .blend = blend,
-          .color = color,
-          .alpha = alpha,
-          .runs = runs ? &*runs : nullptr,
-          .one_colour = one_colour,
-          .mask = mask.get()});
+    const Copy copy{.source = source.data(),
+                    .source_pitch = pitch,
+                    .from = from,
+                    .mapping = mapping,
+                    .smooth = smooth,
+                    .blend = blend,
+                    .color = color,
+                    .alpha = alpha,
+                    .runs = runs ? &*runs : nullptr,
+                    .one_colour = one_colour,
+                    .mask = mask.get()};
+    if (band == 0) {
+      blit({target.data(), target_pitch}, area, copy);
+      return {before, crcOf(0, target)};
+    }
+    const int middle = area.left + (area.right - area.left) / 3;
+    for (int top = area.top; top < area.bottom; top += band) {
+      const int bottom = std::min(area.bottom, top + band);
+      blit({target.data(), target_pitch}, {area.left, top, middle, bottom}, copy);
+      blit({target.data(), target_pitch}, {middle, top, area.right, bottom}, copy);
+    }
     return {before, crcOf(0, target)};
   }
 };
@@ -909,6 +919,29 @@ std::vector<Composite> tableOfComposites() {
     filled.alpha = static_cast<uint8_t>(alpha);
     all.push_back(filled);
   }
+  // Small copies, laid sample by sample, and larger ones beside them: at every scale, upright and mirrored.
+  for (const int side : {1, 2, 3, 5, 8, 13}) {
+    for (const float scale : {0.3F, 0.5F, 0.9F, 1.4F, 2.0F, 3.3F, 6.0F, 10.5F}) {
+      for (const float flip : {1.0F, -1.0F}) {
+        Composite each = base(side, side + 2, 3);
+        each.mapping = {.u0 = flip > 0 ? -1.3F * scale : static_cast<float>(side) + 1.3F * scale,
+                        .du_dx = flip * scale,
+                        .v0 = -0.6F * scale,
+                        .dv_dy = scale};
+        each.target_width = 2 + static_cast<int>(side / scale) + 4;
+        each.target_height = 2 + static_cast<int>((side + 2) / scale) + 4;
+        each.target_pitch = each.target_width + 1;
+        each.area = {0, 0, each.target_width, each.target_height};
+        each.color = side % 2 == 0 ? kWhite : Color{200, 90, 255};
+        each.alpha = static_cast<uint8_t>(scale < 1 ? 255 : 150);
+        each.with_runs = side % 3 == 0;
+        for (const Blend blend : {Blend::Blend, Blend::Add}) {
+          each.blend = blend;
+          all.push_back(each);
+        }
+      }
+    }
+  }
   for (int width = 1; width <= 600; width += width < 40 ? 1 : 37) {
     for (size_t how = 0; how < mappings.size(); ++how) {
       Composite each = base(width, 3, 64);
@@ -962,7 +995,30 @@ TEST_P(EachKernels, LayThePixelsOfThePortableKernels) {
   }
 }
 
+class EverySet : public testing::TestWithParam<Kernels> {};
+
+// Each composite laid in bands of rows, each band in two parts, lays what it lays whole, with every set of
+// kernels: what each pixel is depends on its place alone, never on how much of the copy a call lays.
+TEST_P(EverySet, LaysTheSamePixelsInBandsAsWhole) {
+  if (GetParam() > bestKernels()) GTEST_SKIP() << "this processor has no " << nameOf(GetParam());
+  const KernelsInUse in_use(GetParam());
+  std::vector<Composite> all = tableOfComposites();
+  for (uint32_t at = 0; at < 3000; ++at) all.push_back(randomComposite(at));
+  for (size_t at = 0; at < all.size(); ++at) {
+    Composite banded = all[at];
+    banded.band = 1 + static_cast<int>(at % 7);
+    ASSERT_EQ(banded.laid().second, all[at].laid().second)
+        << nameOf(GetParam()) << ", composite " << at << " in bands of " << banded.band << ": "
+        << all[at].named();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, EachKernels, testing::Values(Kernels::Sse2, Kernels::Avx2, Kernels::Avx512),
+                         [](const testing::TestParamInfo<Kernels>& kernels) {
+                           return nameOf(kernels.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Kernels, EverySet, testing::ValuesIn(kAllKernels),
                          [](const testing::TestParamInfo<Kernels>& kernels) {
                            return nameOf(kernels.param);
                          });

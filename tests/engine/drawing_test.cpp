@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/armature.h"
 #include "engine/changeover.h"
 #include "engine/label.h"
@@ -65,6 +67,35 @@ TEST_F(Drawing, TurnsClockwiseAboutTheAnchorAndMirrors) {
                              " by " + std::to_string(turn.scale.y);
     EXPECT_EQ(colorAt(turn.red), kRed) << name;
     EXPECT_EQ(colorAt(turn.blue), kBlue) << name;
+  }
+}
+
+// Shrunk by half or more, upright or turned, a copy samples its picture at half its size, each pixel the mean
+// of four: stripes a pixel wide come out as their mean, not as a shimmer of either; and it lies where it
+// would.
+TEST_F(Drawing, ATurnedCopyShrunkByHalfOrMoreLaysTheMeanOfItsPixels) {
+  std::vector<Color> stripes;
+  for (int at = 0; at < 20; ++at) stripes.insert(stripes.end(), {kBlack, kWhite});
+  writePicture("stripes.ppm", 1, 40, stripes);
+  Sprite& striped = scene().addSprite("stripes.ppm", {240, 400, 0});
+  Sprite& flag = scene().addSprite("flag.ppm", {240, 600, 0});
+  striped.setScale({0.2F, 0.2F});
+  flag.setScale({0.25F, 0.25F});
+  for (const float degrees : {0.0F, 10.0F, 33.0F, 71.0F, 200.0F}) {
+    striped.setRotation(degrees);
+    flag.setRotation(degrees);
+    const std::string name = std::to_string(degrees) + "°";
+    for (float dx = -2; dx <= 2; dx += 0.5F) {
+      for (float dy = -2; dy <= 2; dy += 0.5F) {
+        EXPECT_EQ(colorAt({240 + dx, 400 + dy}), (Color{128, 128, 128})) << name << ", " << dx << "," << dy;
+      }
+    }
+    // Its stripes a quarter of 20 wide, 5 on either side of the green, turned clockwise.
+    const auto radians = static_cast<float>(degrees * std::numbers::pi / 180);
+    const Point along{5 * std::cos(radians), -5 * std::sin(radians)};
+    EXPECT_EQ(colorAt(Point{240, 600} - along), kRed) << name;
+    EXPECT_EQ(colorAt({240, 600}), kGreen) << name;
+    EXPECT_EQ(colorAt(Point{240, 600} + along), kBlue) << name;
   }
 }
 

@@ -38,6 +38,10 @@ constexpr double kLeastTurn = 0.5;
 constexpr double kQuarterSlack = 0.01;
 // Pictures up to this many pixels keep a copy of themselves with rows and columns swapped, for quarter turns.
 constexpr int kMostSwapped = 256 * 256;
+// A copy shrunk this much or more both ways, upright or turned, samples a copy of its picture at half its
+// size (of pictures up to four times `kMostSwapped`), each pixel of which is the mean of four: it reaches
+// through a quarter of the pixels, and shimmers less as it moves.
+constexpr float kHalvedFrom = 2;
 
 // The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
 // texture copies nothing, and SDL never holds a texture of it.
@@ -72,6 +76,7 @@ struct SdlTexture : Texture {
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
+  mutable std::vector<uint32_t> halved;   // each pixel the mean of the four at twice its place
   mutable std::unique_ptr<Mask> mask;
   mutable bool mask_known = false;
 
@@ -105,6 +110,33 @@ struct SdlTexture : Texture {
       }
     }
     return swapped.data();
+  }
+
+  // Its pitch is half the width, rounded up; a last odd row or column is the mean of itself alone.
+  const uint32_t* halvedPixels() const {
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (!words || width * height > 4 * kMostSwapped) return nullptr;
+    if (halved.empty()) {
+      const int half_width = (width + 1) / 2;
+      halved.resize(static_cast<size_t>(half_width) * ((height + 1) / 2));
+      for (int y = 0; y < height; y += 2) {
+        const uint32_t* upper = words + static_cast<ptrdiff_t>(y) * pitch;
+        const uint32_t* lower = y + 1 < height ? upper + pitch : upper;
+        for (int x = 0; x < width; x += 2) {
+          const int next = std::min(x + 1, width - 1);
+          // Two bytes at a time, sixteen bits apart, which their sum of four fits.
+          constexpr uint32_t kLanes = 0xFF00FF;
+          const auto mean = [&](int shift) {
+            const uint32_t sum = (upper[x] >> shift & kLanes) + (upper[next] >> shift & kLanes) +
+                                 (lower[x] >> shift & kLanes) + (lower[next] >> shift & kLanes);
+            return ((sum + 0x20002) >> 2 & kLanes) << shift;
+          };
+          halved[static_cast<size_t>(y / 2) * half_width + x / 2] = mean(0) | mean(8);
+        }
+      }
+    }
+    return halved.data();
   }
 };
 
@@ -466,6 +498,9 @@ class SdlRenderer final : public Renderer {
                       .v0 = static_cast<float>(placement.from.y) - static_cast<float>(to.y) * sy,
                       .dv_dx = 0,
                       .dv_dy = sy};
+      // Shrunk by half or more, it samples the picture at half its size, as a turned copy does; but not a
+      // glow, whose opacities alone are added.
+      if (copy.smooth && !copy.mask && sx >= kHalvedFrom && sy >= kHalvedFrom) halve(texture, copy);
     } else {
       // The inverse of SDL's: mirrored first, then turned clockwise about the box's centre.
       const SDL_FRect& to = placement.turned_to;
@@ -493,7 +528,10 @@ class SdlRenderer final : public Renderer {
       m.v0 = static_cast<float>(placement.from.y) + from_h / 2 - m.dv_dx * cx - m.dv_dy * cy;
       // Turned a quarter, each row samples a column of the picture: that is a row of its swapped copy, which
       // is then copied upright, and so flipped and half turned copies are too.
-      if (m.du_dx == 0 && m.dv_dy == 0) {
+      const bool upright = m.du_dy == 0 && m.dv_dx == 0;
+      if (!upright && m.du_dx != 0 && sx >= kHalvedFrom && sy >= kHalvedFrom) {
+        halve(texture, copy);
+      } else if (m.du_dx == 0 && m.dv_dy == 0) {
         if (const uint32_t* swapped = texture.swappedPixels()) {
           copy.source = swapped;
           copy.source_pitch = static_cast<int>(texture.size.height);
@@ -504,6 +542,40 @@ class SdlRenderer final : public Renderer {
     }
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
     bands_->blit(canvas_, area, copy);
+  }
+
+  // Samples the picture's copy at half its size instead, if it has one and the part copied halves whole: from
+  // an even place, to one or to the picture's edge.
+  static void halve(const SdlTexture& texture, Copy& copy) {
+    const PixelBox& from = copy.from;
+    const auto halves = [](int begin, int end, float edge) {
+      return begin % 2 == 0 && (end % 2 == 0 || static_cast<float>(end) == edge);
+    };
+    if (!halves(from.left, from.right, texture.size.width) ||
+        !halves(from.top, from.bottom, texture.size.height))
+      return;
+    const uint32_t* half = texture.halvedPixels();
+    if (!half) return;
+    copy.source = half;
+    copy.source_pitch = (static_cast<int>(texture.size.width) + 1) / 2;
+    copy.from = {from.left / 2, from.top / 2, (from.right + 1) / 2, (from.bottom + 1) / 2};
+    const Mapping& m = copy.mapping;
+    copy.mapping = {.u0 = m.u0 / 2,
+                    .du_dx = m.du_dx / 2,
+                    .du_dy = m.du_dy / 2,
+                    .v0 = m.v0 / 2,
+                    .dv_dx = m.dv_dx / 2,
+                    .dv_dy = m.dv_dy / 2};
+    // What is known of the picture's runs and opacities is not of its half.
+    copy.runs = nullptr;
+    copy.mask = nullptr;
+    // Shrunk by exactly half, from a whole pixel, each sample is a pixel of the half: it is copied as it is,
+    // which lays the same pixels as sampling it.
+    const Mapping& half_mapping = copy.mapping;
+    if (half_mapping.du_dx == 1 && half_mapping.dv_dy == 1 && half_mapping.du_dy == 0 &&
+        half_mapping.dv_dx == 0 && half_mapping.u0 == std::floor(half_mapping.u0) &&
+        half_mapping.v0 == std::floor(half_mapping.v0))
+      copy.smooth = false;
   }
 
   // The pixels that a clip lets through. Calls in a row mostly share their clip, so the last is kept.
