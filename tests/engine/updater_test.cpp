@@ -300,9 +300,7 @@ TEST_F(UpdaterTest, WhatAKilledUpdateLeftIsRemovedAtTheNextStart) {
 }
 
 // A run that was killed in mid-unpack left 400,000 files, whose removal held the first frame for seconds, and
-// so did an abandoned job's at a quit. Each removal is timed against that of the same files on this thread:
-// done on the caller's thread, it would take about as long; done on another, a small part of it, even on a
-// machine so busy that each takes twice as long as the other from one time to the next.
+// so did an abandoned job's at a quit. Each removal is timed against that of the same files on this thread.
 TEST_F(UpdaterTest, WhatIsLeftIsRemovedOffTheCallersThread) {
   constexpr int kFiles = 3000;
   const auto removalOnThisThread = [&] {
@@ -319,7 +317,7 @@ TEST_F(UpdaterTest, WhatIsLeftIsRemovedOffTheCallersThread) {
 
   for (int i = 0; i < kFiles; ++i) home_.write("store.update/files/" + std::to_string(i), "");
   const auto leftovers = timed([&] { Updater::removeLeftovers(home_ / "store/"); });
-  EXPECT_LT(leftovers * 3, removalOnThisThread()) << "at the start";
+  EXPECT_LT(leftovers * 10, removalOnThisThread()) << "at the start";
   awaitRemovals();
   EXPECT_FALSE(fs::exists(home_ / "store.update"));
 
@@ -330,7 +328,7 @@ TEST_F(UpdaterTest, WhatIsLeftIsRemovedOffTheCallersThread) {
   updater_->update();
   awaitRemovals();
   ASSERT_TRUE(fs::exists(home_ / "store.update/files/0"));
-  EXPECT_LT(timed([&] { updater_.reset(); }) * 3, removalOnThisThread()) << "when abandoned";
+  EXPECT_LT(timed([&] { updater_.reset(); }) * 10, removalOnThisThread()) << "when abandoned";
   expectNothingChanged();
 }
 
