@@ -25,8 +25,9 @@ constexpr auto kLongestWait = std::chrono::milliseconds(50);
 std::atomic<int> running_threads = 0;
 // The jobs that have been started and not yet destroyed: the workshop may hold what one is about to install.
 std::atomic<int> live_jobs = 0;
-// Held by whatever works in the workshop, on its own thread, so that one job or removal follows another.
-std::mutex workshop_use;
+// Held by whatever works in the workshop, on its own thread, so that one job or removal follows another, and
+// by a `WorkshopHold`, whose own thread may take it again.
+std::recursive_mutex workshop_use;
 
 fs::path workshopOf(const fs::path& storage) { return storage.string() + ".update"; }
 
@@ -62,6 +63,10 @@ void Updater::removeLeftovers(const fs::path& storage) {
   if (live_jobs > 0) return;
   removeInTheBackground(workshopOf(storage.has_filename() ? storage : storage.parent_path()));
 }
+
+Updater::WorkshopHold::WorkshopHold() { workshop_use.lock(); }
+
+Updater::WorkshopHold::~WorkshopHold() { workshop_use.unlock(); }
 
 // One attempt. Its thread prepares the new storage folder beside the old one, and changes nothing else;
 // the frame thread then installs it together with its version. So a job can be dropped at any moment: its

@@ -81,6 +81,17 @@ class Updater {
   // unless an update has been started.
   static void removeLeftovers(const std::filesystem::path& storage);
 
+  // While one lives, nothing works on a thread of its own in the folder beside the storage where an update is
+  // prepared: the jobs, and the removals of what they leave, wait until it is gone. What is done there on the
+  // thread that holds it goes ahead. So a test sees on which thread a removal is done, without a clock.
+  class WorkshopHold {
+   public:
+    WorkshopHold();
+    ~WorkshopHold();
+    WorkshopHold(const WorkshopHold&) = delete;
+    WorkshopHold& operator=(const WorkshopHold&) = delete;
+  };
+
  private:
   class Job;
   static constexpr int kNoProgress = -1;

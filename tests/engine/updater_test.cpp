@@ -300,36 +300,44 @@ TEST_F(UpdaterTest, WhatAKilledUpdateLeftIsRemovedAtTheNextStart) {
 }
 
 // A run that was killed in mid-unpack left 400,000 files, whose removal held the first frame for seconds, and
-// so did an abandoned job's at a quit. Each removal is timed against that of the same files on this thread.
+// so did an abandoned job's at a quit. With the workshop held, each call must return with what is left still
+// there: only a removal on the caller's thread would go ahead.
 TEST_F(UpdaterTest, WhatIsLeftIsRemovedOffTheCallersThread) {
-  constexpr int kFiles = 3000;
-  const auto removalOnThisThread = [&] {
-    for (int i = 0; i < kFiles; ++i) home_.write("alike/" + std::to_string(i), "");
-    const auto start = std::chrono::steady_clock::now();
-    fs::remove_all(home_ / "alike");
-    return std::chrono::steady_clock::now() - start;
-  };
-  const auto timed = [](const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    return std::chrono::steady_clock::now() - start;
-  };
-
-  for (int i = 0; i < kFiles; ++i) home_.write("store.update/files/" + std::to_string(i), "");
-  const auto leftovers = timed([&] { Updater::removeLeftovers(home_ / "store/"); });
-  EXPECT_LT(leftovers * 10, removalOnThisThread()) << "at the start";
+  const std::string left = "store.update/files/table.csv";
+  home_.write(left, "left by a run that was killed");
+  {
+    const Updater::WorkshopHold held;
+    Updater::removeLeftovers(home_ / "store/");
+    EXPECT_TRUE(fs::exists(home_ / left)) << "removed at the start on the caller's thread";
+  }
   awaitRemovals();
   EXPECT_FALSE(fs::exists(home_ / "store.update"));
 
-  // A job that has unpacked a package of many files, and is abandoned before it is installed.
-  std::vector<Entry> many;
-  for (int i = 0; i < kFiles; ++i) many.push_back({std::to_string(i), ""});
-  package_ = page(zipOf(many));
+  // A job that has unpacked its package, and is abandoned before it is installed.
+  updater_->update();
+  awaitRemovals();  // and the job's thread
+  ASSERT_EQ(home_.read(left), "new table");
+  {
+    const Updater::WorkshopHold held;
+    updater_.reset();
+    EXPECT_TRUE(fs::exists(home_ / left)) << "removed on the caller's thread when abandoned";
+  }
+  expectNothingChanged();
+  EXPECT_FALSE(fs::exists(home_ / "store.update"));
+
+  // One that is installed leaves the old files in their place.
+  remake(options());
   updater_->update();
   awaitRemovals();
-  ASSERT_TRUE(fs::exists(home_ / "store.update/files/0"));
-  EXPECT_LT(timed([&] { updater_.reset(); }) * 10, removalOnThisThread()) << "when abandoned";
-  expectNothingChanged();
+  {
+    const Updater::WorkshopHold held;
+    EXPECT_TRUE(pollUntil([&] { return !outcomes_.empty(); }));
+    EXPECT_THAT(outcomes_, ElementsAre(std::nullopt));
+    EXPECT_EQ(home_.read(left), "old table") << "removed on the caller's thread when installed";
+  }
+  awaitRemovals();
+  EXPECT_FALSE(fs::exists(home_ / "store.update"));
+  EXPECT_EQ(home_.read("store/table.csv"), "new table");
 }
 
 }  // namespace
