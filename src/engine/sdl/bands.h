@@ -28,7 +28,7 @@ class Bands {
  public:
   // The least work of a band, about a pixel blended for each: a frame of less than two is laid on the frame's
   // thread alone, and one of more is cut into as many bands as it holds, up to two for each thread.
-  static constexpr double kBandWork = 100'000;
+  static constexpr double kBandWork = 25'000;
 
   // Whether bands are laid only while they pay: then the first frames are laid alone, to learn what a frame
   // takes so, and frames that bands do not speed up have the others rest a while.
