@@ -86,6 +86,7 @@ double Bands::costOf(const Call& call) {
 void Bands::record(Call call) {
   if (call.area.empty()) return;
   cost_ += costOf(call) * (call.area.bottom - call.area.top);
+  widest_ = std::max(widest_, call.area.right);
   calls_.push_back(call);
 }
 
@@ -147,6 +148,7 @@ void Bands::lay() {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   };
   const bool learning = pacing_ == Pacing::WhilePaying && (resting_ > 0 || alone_.samples < kLearnt);
+  reserveScratch(widest_);
   if (bands < 2 || workers_.empty() || learning) {
     layBand(INT_MIN, INT_MAX);
     // Learnt from frames that bands would have laid, since the cost of a light one is less its pixels'.
@@ -175,17 +177,17 @@ void Bands::layBands(int bands) {
     top = std::min(top, call.area.top);
     bottom = std::max(bottom, call.area.bottom);
   }
-  std::vector<double> rows(static_cast<size_t>(bottom - top) + 1, 0.0);
+  rows_.assign(static_cast<size_t>(bottom - top) + 1, 0.0);
   for (const Call& call : calls_) {
     const double each = costOf(call);
-    rows[static_cast<size_t>(call.area.top - top)] += each;
-    rows[static_cast<size_t>(call.area.bottom - top)] -= each;
+    rows_[static_cast<size_t>(call.area.top - top)] += each;
+    rows_[static_cast<size_t>(call.area.bottom - top)] -= each;
   }
   edges_.assign(1, top);
   double per_row = 0;
   double done = 0;
   for (int y = top; y + 1 < bottom && std::cmp_less(edges_.size(), bands); ++y) {
-    per_row += rows[static_cast<size_t>(y - top)];
+    per_row += rows_[static_cast<size_t>(y - top)];
     done += per_row;
     if (done >= cost_ * static_cast<double>(edges_.size()) / static_cast<double>(bands))
       edges_.push_back(y + 1);
@@ -222,6 +224,8 @@ void Bands::takeBands() {
                                           std::memory_order_acquire)) {
       continue;
     }
+    // Read once the band is taken: until it is laid, the frame's thread records nothing.
+    reserveScratch(widest_);
     layBand(edges_[static_cast<size_t>(band)], edges_[static_cast<size_t>(band) + 1]);
     if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_.load(std::memory_order_relaxed))
       bands_laid_.notify_one();

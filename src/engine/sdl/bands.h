@@ -88,9 +88,12 @@ class Bands {
   int resting_ = 0;  // frames yet to be laid alone
   std::vector<Call> calls_;
   double cost_ = 0;
+  int widest_ = 0;  // the right edge of the widest call yet, for which each thread that lays reserves
   int shared_ = 0;
 
-  // Of the batch being laid in bands: their edges, the next to take, and those laid.
+  // Of the batch being laid in bands: each row's share of the work, their edges, the next to take, and those
+  // laid.
+  std::vector<double> rows_;
   std::vector<int> edges_;
   std::atomic<uint64_t> next_band_{0};  // its batch above, the band below
   std::atomic<int> bands_laid_{0};
