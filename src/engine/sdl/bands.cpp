@@ -55,10 +55,12 @@ void Bands::Pace::add(double ns) {
   ++samples;
 }
 
-Bands::Bands(int threads, double band_work, Pacing pacing) : band_work_(band_work), pacing_(pacing) {
+Bands::Bands(int threads, double band_work, Pacing pacing, int width)
+    : band_work_(band_work), pacing_(pacing) {
   if (threads <= 0) threads = drawingThreads();
+  reserveScratch(width);
   workers_.reserve(static_cast<size_t>(threads - 1));
-  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this, width] { work(width); });
 }
 
 Bands::~Bands() {
@@ -233,7 +235,9 @@ void Bands::takeBands() {
   }
 }
 
-void Bands::work() {
+void Bands::work(int width) {
+  // Before the first frame, so that a thread that first lays late does not grow then.
+  reserveScratch(width);
   uint32_t seen = 0;
   for (;;) {
     batch_.wait(seen, std::memory_order_acquire);

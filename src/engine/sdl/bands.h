@@ -34,8 +34,11 @@ class Bands {
   // takes so, and frames that bands do not speed up have the others rest a while.
   enum class Pacing { WhilePaying, Always };
 
-  // With `threads` in all, the caller's included; 0 takes the environment's, or what the processor has.
-  explicit Bands(int threads = 0, double band_work = kBandWork, Pacing pacing = Pacing::WhilePaying);
+  // With `threads` in all, the caller's included; 0 takes the environment's, or what the processor has. Each
+  // reserves the kernels' scratch for frames `width` wide as it starts (`reserveScratch`), and for a wider
+  // frame as it first lays one.
+  explicit Bands(int threads = 0, double band_work = kBandWork, Pacing pacing = Pacing::WhilePaying,
+                 int width = 0);
   Bands(const Bands&) = delete;
   Bands& operator=(const Bands&) = delete;
   ~Bands();
@@ -70,7 +73,7 @@ class Bands {
   void layBand(int top, int bottom) const;
   void layBands(int bands);
   void takeBands();
-  void work();
+  void work(int width);
   static double costOf(const Call& call);
 
   // What a unit of work takes laid alone, learnt from frames laid alone (a running mean).

@@ -204,6 +204,7 @@ struct ScratchBlock {
 };
 thread_local constinit ScratchBlock scratch_block;
 std::atomic<size_t> scratch_apart{0};
+std::atomic<size_t> scratch_apart_bytes{0};
 
 struct ScratchBlockKept {
   ScratchBlockKept(const ScratchBlockKept&) = delete;
@@ -242,6 +243,7 @@ void* takeScratch(size_t bytes) {
     void* block = mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) throw std::bad_alloc();
     scratch_apart.fetch_add(1, std::memory_order_relaxed);
+    scratch_apart_bytes.fetch_add(pages(bytes), std::memory_order_relaxed);
     return block;
   }
 #endif
@@ -260,6 +262,7 @@ void giveScratch(void* block, size_t bytes) {
     if (!inScratchBlock(block)) {
       munmap(block, pages(bytes == 0 ? 1 : bytes));
       scratch_apart.fetch_sub(1, std::memory_order_relaxed);
+      scratch_apart_bytes.fetch_sub(pages(bytes == 0 ? 1 : bytes), std::memory_order_relaxed);
     }
     return;
   }
@@ -267,10 +270,12 @@ void giveScratch(void* block, size_t bytes) {
   std::free(block);
 }
 
-size_t scratchApart() {
+size_t scratchApart(size_t* bytes) {
 #if defined(__unix__)
+  if (bytes) *bytes = scratch_apart_bytes.load(std::memory_order_relaxed);
   return scratch_apart.load(std::memory_order_relaxed);
 #else
+  if (bytes) *bytes = 0;
   return 0;
 #endif
 }

@@ -57,8 +57,8 @@ struct Apart {
 // back whole as it grows again. Under the address sanitizer they are in the heap, where it watches them.
 void* takeScratch(size_t bytes);
 void giveScratch(void* block, size_t bytes);
-// The rows of scratch mapped alone now, past the threads' blocks, in all threads.
-size_t scratchApart();
+// The rows of scratch mapped alone now, past the threads' blocks, in all threads, and their bytes.
+size_t scratchApart(size_t* bytes = nullptr);
 
 // While one lives, what the thread takes for its scratch is laid side by side in the thread's block, which
 // is mapped once and kept until the thread ends.
