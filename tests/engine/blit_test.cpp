@@ -1057,9 +1057,12 @@ TEST(Kernels, LayCopiesUpToTheWidthReservedInWhatWasReserved) {
     masked.source = glow.data();
     masked.mask = mask.get();
     masked.color = {200, 220, 255};
-    const Copy copies[] = {scaled(0.6F, Blend::Blend, true), scaled(0.55F, Blend::Add, false),
-                           scaled(0.8F, Blend::Replace, false), scaled(1.9F, Blend::Blend, false),
-                           scaled(2.0F, Blend::Add, true),      scaled(1.3F, Blend::Replace, false),
+    const Copy copies[] = {scaled(0.6F, Blend::Blend, true),
+                           scaled(0.55F, Blend::Add, false),
+                           scaled(0.8F, Blend::Replace, false),
+                           scaled(1.9F, Blend::Blend, false),
+                           scaled(2.0F, Blend::Add, true),
+                           scaled(1.3F, Blend::Replace, false),
                            masked};
     std::vector<uint32_t> target(static_cast<size_t>(3) * kWidth * kRows, 0xFF302010);
     for (const Kernels kernels : kAllKernels) {
