@@ -52,9 +52,10 @@ struct Apart {
 
 // The pixel kernels' working rows, which each thread keeps from call to call and grows when it first meets a
 // wider copy. In the heap, a thread that met one late grew them among smaller things that stay, and left the
-// smaller rows freed between them. So they are mapped apart too: each thread's are reserved together, as it
-// first lays, in one block of its own (`ScratchReserving`), and what outgrows them is mapped alone and given
-// back whole as it grows again. Under the address sanitizer they are in the heap, where it watches them.
+// smaller rows freed between them. So they are mapped apart too: each thread's are reserved together before
+// it lays (`reserveScratch`, blit.h), in one block of its own (`ScratchReserving`), and what outgrows them is
+// mapped alone and given back whole as it grows again. Under the address sanitizer they are in the heap,
+// where it watches them.
 void* takeScratch(size_t bytes);
 void giveScratch(void* block, size_t bytes);
 // The rows of scratch mapped alone now, past the threads' blocks, in all threads, and their bytes.
