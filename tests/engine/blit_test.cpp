@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -1022,6 +1023,61 @@ INSTANTIATE_TEST_SUITE_P(Kernels, EverySet, testing::ValuesIn(kAllKernels),
                          [](const testing::TestParamInfo<Kernels>& kernels) {
                            return nameOf(kernels.param);
                          });
+
+// A thread that has reserved its scratch for a width lays every kind of upright copy up to that wide, with
+// each set of kernels, in what it reserved: grown later among what stays, the rows held the heap's pages. A
+// wider copy maps rows of their own, which the thread gives back as it ends.
+TEST(Kernels, LayCopiesUpToTheWidthReservedInWhatWasReserved) {
+  if (!keepsBlocksApart()) GTEST_SKIP() << "the scratch is in the heap under the address sanitizer";
+  constexpr int kWidth = 480;
+  constexpr int kRows = 24;
+  const size_t apart = scratchApart();
+  std::thread([&] {
+    // A source twice as wide, with holes and every opacity, and a mask of one colour as wide.
+    constexpr int kSource = 2 * kWidth;
+    std::vector<uint32_t> source(static_cast<size_t>(kSource) * kRows);
+    std::vector<uint32_t> glow(source.size());
+    std::mt19937 random(5);
+    for (size_t at = 0; at < source.size(); ++at) {
+      source[at] = (at % 7 == 0 ? 0U : random() & 0xFF) << 24 | (random() & 0xFFFFFF);
+      glow[at] = (random() & 0xFF) << 24 | 0x40C0E0;
+    }
+    const Runs runs{source.data(), kSource, kSource, kRows};
+    const std::unique_ptr<Mask> mask = Mask::of(glow.data(), kSource, kSource, kRows);
+    ASSERT_NE(mask, nullptr);
+    const Copy plain{.source = source.data(), .source_pitch = kSource, .from = {0, 0, kSource, kRows}};
+    const auto scaled = [&](float by, Blend blend, bool with_runs) {
+      Copy copy = plain;
+      copy.mapping = {.u0 = 0.3F, .du_dx = by, .v0 = 0.2F, .dv_dy = by};
+      copy.blend = blend;
+      copy.runs = with_runs ? &runs : nullptr;
+      return copy;
+    };
+    Copy masked = scaled(0.7F, Blend::Add, false);
+    masked.source = glow.data();
+    masked.mask = mask.get();
+    masked.color = {200, 220, 255};
+    const Copy copies[] = {scaled(0.6F, Blend::Blend, true),
+                           scaled(0.55F, Blend::Add, false),
+                           scaled(0.8F, Blend::Replace, false),
+                           scaled(1.9F, Blend::Blend, false),
+                           scaled(2.0F, Blend::Add, true),
+                           scaled(1.3F, Blend::Replace, false),
+                           masked};
+    std::vector<uint32_t> target(static_cast<size_t>(3) * kWidth * kRows, 0xFF302010);
+    for (const Kernels kernels : kAllKernels) {
+      const KernelsInUse in_use(kernels);
+      if (!in_use.available()) continue;
+      SCOPED_TRACE(nameOf(kernels));
+      reserveScratch(kWidth);
+      for (const Copy& copy : copies) blit({target.data(), kWidth}, {0, 0, kWidth, kRows}, copy);
+      EXPECT_EQ(scratchApart(), apart);
+    }
+    blit({target.data(), 3 * kWidth}, {0, 0, 3 * kWidth, kRows}, copies[0]);
+    EXPECT_GT(scratchApart(), apart);
+  }).join();
+  EXPECT_EQ(scratchApart(), apart);
+}
 
 // As the program starts, the best kernels that the processor has are chosen, or lesser ones that the
 // environment names.

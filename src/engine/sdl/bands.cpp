@@ -55,10 +55,12 @@ void Bands::Pace::add(double ns) {
   ++samples;
 }
 
-Bands::Bands(int threads, double band_work, Pacing pacing) : band_work_(band_work), pacing_(pacing) {
+Bands::Bands(int threads, double band_work, Pacing pacing, int width)
+    : band_work_(band_work), pacing_(pacing) {
   if (threads <= 0) threads = drawingThreads();
+  reserveScratch(width);
   workers_.reserve(static_cast<size_t>(threads - 1));
-  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { work(); });
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this, width] { work(width); });
 }
 
 Bands::~Bands() {
@@ -86,6 +88,7 @@ double Bands::costOf(const Call& call) {
 void Bands::record(Call call) {
   if (call.area.empty()) return;
   cost_ += costOf(call) * (call.area.bottom - call.area.top);
+  widest_ = std::max(widest_, call.area.right);
   calls_.push_back(call);
 }
 
@@ -147,6 +150,7 @@ void Bands::lay() {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   };
   const bool learning = pacing_ == Pacing::WhilePaying && (resting_ > 0 || alone_.samples < kLearnt);
+  reserveScratch(widest_);
   if (bands < 2 || workers_.empty() || learning) {
     layBand(INT_MIN, INT_MAX);
     // Learnt from frames that bands would have laid, since the cost of a light one is less its pixels'.
@@ -175,17 +179,17 @@ void Bands::layBands(int bands) {
     top = std::min(top, call.area.top);
     bottom = std::max(bottom, call.area.bottom);
   }
-  std::vector<double> rows(static_cast<size_t>(bottom - top) + 1, 0.0);
+  rows_.assign(static_cast<size_t>(bottom - top) + 1, 0.0);
   for (const Call& call : calls_) {
     const double each = costOf(call);
-    rows[static_cast<size_t>(call.area.top - top)] += each;
-    rows[static_cast<size_t>(call.area.bottom - top)] -= each;
+    rows_[static_cast<size_t>(call.area.top - top)] += each;
+    rows_[static_cast<size_t>(call.area.bottom - top)] -= each;
   }
   edges_.assign(1, top);
   double per_row = 0;
   double done = 0;
   for (int y = top; y + 1 < bottom && std::cmp_less(edges_.size(), bands); ++y) {
-    per_row += rows[static_cast<size_t>(y - top)];
+    per_row += rows_[static_cast<size_t>(y - top)];
     done += per_row;
     if (done >= cost_ * static_cast<double>(edges_.size()) / static_cast<double>(bands))
       edges_.push_back(y + 1);
@@ -222,6 +226,8 @@ void Bands::takeBands() {
                                           std::memory_order_acquire)) {
       continue;
     }
+    // Read once the band is taken: until it is laid, the frame's thread records nothing.
+    reserveScratch(widest_);
     layBand(edges_[static_cast<size_t>(band)], edges_[static_cast<size_t>(band) + 1]);
     if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_.load(std::memory_order_relaxed))
       bands_laid_.notify_one();
@@ -229,7 +235,9 @@ void Bands::takeBands() {
   }
 }
 
-void Bands::work() {
+void Bands::work(int width) {
+  // Before the first frame, so that a thread that first lays late does not grow then.
+  reserveScratch(width);
   uint32_t seen = 0;
   for (;;) {
     batch_.wait(seen, std::memory_order_acquire);

@@ -34,8 +34,11 @@ class Bands {
   // takes so, and frames that bands do not speed up have the others rest a while.
   enum class Pacing { WhilePaying, Always };
 
-  // With `threads` in all, the caller's included; 0 takes the environment's, or what the processor has.
-  explicit Bands(int threads = 0, double band_work = kBandWork, Pacing pacing = Pacing::WhilePaying);
+  // With `threads` in all, the caller's included; 0 takes the environment's, or what the processor has. Each
+  // reserves the kernels' scratch for frames `width` wide as it starts (`reserveScratch`), and for a wider
+  // frame as it first lays one.
+  explicit Bands(int threads = 0, double band_work = kBandWork, Pacing pacing = Pacing::WhilePaying,
+                 int width = 0);
   Bands(const Bands&) = delete;
   Bands& operator=(const Bands&) = delete;
   ~Bands();
@@ -70,7 +73,7 @@ class Bands {
   void layBand(int top, int bottom) const;
   void layBands(int bands);
   void takeBands();
-  void work();
+  void work(int width);
   static double costOf(const Call& call);
 
   // What a unit of work takes laid alone, learnt from frames laid alone (a running mean).
@@ -88,9 +91,12 @@ class Bands {
   int resting_ = 0;  // frames yet to be laid alone
   std::vector<Call> calls_;
   double cost_ = 0;
+  int widest_ = 0;  // the right edge of the widest call yet, for which each thread that lays reserves
   int shared_ = 0;
 
-  // Of the batch being laid in bands: their edges, the next to take, and those laid.
+  // Of the batch being laid in bands: each row's share of the work, their edges, the next to take, and those
+  // laid.
+  std::vector<double> rows_;
   std::vector<int> edges_;
   std::atomic<uint64_t> next_band_{0};  // its batch above, the band below
   std::atomic<int> bands_laid_{0};

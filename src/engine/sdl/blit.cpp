@@ -76,14 +76,15 @@ namespace {
 struct Entries {
   void (*blit)(Pixels, const PixelBox&, const Copy&);
   void (*fill)(Pixels, const PixelBox&, Color, uint8_t);
+  void (*reserve)(int);
 };
 
 constexpr Entries kEntries[] = {
-    {portable::blit, portable::fill},
+    {portable::blit, portable::fill, portable::reserve},
 #if KINGDOMS_VECTOR_KERNELS
-    {sse2::blit, sse2::fill},
-    {avx2::blit, avx2::fill},
-    {avx512::blit, avx512::fill},
+    {sse2::blit, sse2::fill, sse2::reserve},
+    {avx2::blit, avx2::fill, avx2::reserve},
+    {avx512::blit, avx512::fill, avx512::reserve},
 #endif
 };
 
@@ -140,6 +141,8 @@ void blit(Pixels target, const PixelBox& area, const Copy& copy) { entries->blit
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
   entries->fill(target, area, color, alpha);
 }
+
+void reserveScratch(int width) { entries->reserve(width); }
 
 std::unique_ptr<Mask> Mask::of(const uint32_t* words, int pitch, int width, int height) {
   std::optional<uint32_t> colour;

@@ -83,6 +83,10 @@ struct Copy {
 // Both draw what falls inside `area` of the target, which is opaque.
 void blit(Pixels target, const PixelBox& area, const Copy& copy);
 void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha);
+// Reserves what the kernels in use keep on the calling thread for copies up to that wide (and does nothing
+// for one no wider than before), so that a thread that lays frames has its working rows from the start
+// (`Scratch`, memory.h).
+void reserveScratch(int width);
 // The kernels that lay and sample rows: pixel by pixel, or with the processor's vectors, four pixels at a
 // time (SSE2), eight (AVX2) or sixteen (AVX-512). All lay the same pixels. The best that the processor has is
 // chosen once, as the program starts; the environment variable named below forces a lesser one ("portable",

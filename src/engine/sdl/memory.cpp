@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -188,6 +190,103 @@ size_t blocksApart(size_t* bytes) {
   return 0;
 #endif
 }
+
+#if defined(__unix__)
+namespace {
+
+// A thread's block of scratch: only what is laid in it is ever touched. Its place outlives its mapping, so
+// that rows freed after the thread's block is given back are still known as its own.
+constexpr size_t kScratchBlock = size_t{1} << 20;
+struct ScratchBlock {
+  char* base = nullptr;
+  size_t used = 0;
+  bool reserving = false;
+};
+thread_local constinit ScratchBlock scratch_block;
+std::atomic<size_t> scratch_apart{0};
+std::atomic<size_t> scratch_apart_bytes{0};
+
+struct ScratchBlockKept {
+  ScratchBlockKept(const ScratchBlockKept&) = delete;
+  ScratchBlockKept& operator=(const ScratchBlockKept&) = delete;
+  ScratchBlockKept() = default;
+  ~ScratchBlockKept() { munmap(scratch_block.base, kScratchBlock); }
+};
+
+bool inScratchBlock(const void* block) {
+  const char* base = scratch_block.base;
+  return base && block >= base && block < base + kScratchBlock;
+}
+
+}  // namespace
+#endif
+
+void* takeScratch(size_t bytes) {
+  if (bytes == 0) bytes = 1;
+#if defined(__unix__)
+  if (keepsBlocksApart()) {
+    ScratchBlock& own = scratch_block;
+    if (own.reserving && !own.base) {
+      void* base = mmap(nullptr, kScratchBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (base != MAP_FAILED) {
+        own.base = static_cast<char*>(base);
+        // Made once the block is there, so that it is given back when the thread ends, after its rows.
+        thread_local const ScratchBlockKept kept;
+      }
+    }
+    constexpr size_t kAlign = 64;
+    const size_t at = (own.used + kAlign - 1) / kAlign * kAlign;
+    if (own.reserving && own.base && at + bytes <= kScratchBlock) {
+      own.used = at + bytes;
+      return own.base + at;
+    }
+    void* block = mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    scratch_apart.fetch_add(1, std::memory_order_relaxed);
+    scratch_apart_bytes.fetch_add(pages(bytes), std::memory_order_relaxed);
+    return block;
+  }
+#endif
+  // Aligned as a vector's rows of lanes need.
+  constexpr size_t kRowAlign = 64;
+  if (void* block = std::aligned_alloc(kRowAlign, (bytes + kRowAlign - 1) / kRowAlign * kRowAlign))
+    return block;
+  throw std::bad_alloc();
+}
+
+// A row laid in the thread's block stays there, unused, when it grows: the block is the thread's for good.
+void giveScratch(void* block, size_t bytes) {
+  if (!block) return;
+#if defined(__unix__)
+  if (keepsBlocksApart()) {
+    if (!inScratchBlock(block)) {
+      munmap(block, pages(bytes == 0 ? 1 : bytes));
+      scratch_apart.fetch_sub(1, std::memory_order_relaxed);
+      scratch_apart_bytes.fetch_sub(pages(bytes == 0 ? 1 : bytes), std::memory_order_relaxed);
+    }
+    return;
+  }
+#endif
+  std::free(block);
+}
+
+size_t scratchApart(size_t* bytes) {
+#if defined(__unix__)
+  if (bytes) *bytes = scratch_apart_bytes.load(std::memory_order_relaxed);
+  return scratch_apart.load(std::memory_order_relaxed);
+#else
+  if (bytes) *bytes = 0;
+  return 0;
+#endif
+}
+
+#if defined(__unix__)
+ScratchReserving::ScratchReserving() { scratch_block.reserving = true; }
+ScratchReserving::~ScratchReserving() { scratch_block.reserving = false; }
+#else
+ScratchReserving::ScratchReserving() = default;
+ScratchReserving::~ScratchReserving() = default;
+#endif
 
 size_t spareBytes() {
 #if defined(__unix__)

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -48,5 +49,40 @@ struct Apart {
   void deallocate(T* block, size_t /*count*/) { release(block); }
   friend bool operator==(const Apart&, const Apart&) = default;
 };
+
+// The pixel kernels' working rows, which each thread keeps from call to call and grows when it first meets a
+// wider copy. In the heap, a thread that met one late grew them among smaller things that stay, and left the
+// smaller rows freed between them. So they are mapped apart too: each thread's are reserved together before
+// it lays (`reserveScratch`, blit.h), in one block of its own (`ScratchReserving`), and what outgrows them is
+// mapped alone and given back whole as it grows again. Under the address sanitizer they are in the heap,
+// where it watches them.
+void* takeScratch(size_t bytes);
+void giveScratch(void* block, size_t bytes);
+// The rows of scratch mapped alone now, past the threads' blocks, in all threads, and their bytes.
+size_t scratchApart(size_t* bytes = nullptr);
+
+// While one lives, what the thread takes for its scratch is laid side by side in the thread's block, which
+// is mapped once and kept until the thread ends.
+class ScratchReserving {
+ public:
+  ScratchReserving();
+  ScratchReserving(const ScratchReserving&) = delete;
+  ScratchReserving& operator=(const ScratchReserving&) = delete;
+  ~ScratchReserving();
+};
+
+template <class T>
+struct ScratchAllocator {
+  using value_type = T;
+  ScratchAllocator() = default;
+  template <class U>
+  explicit ScratchAllocator(const ScratchAllocator<U>& /*other*/) {}
+  T* allocate(size_t count) { return static_cast<T*>(takeScratch(count * sizeof(T))); }
+  void deallocate(T* block, size_t count) { giveScratch(block, count * sizeof(T)); }
+  friend bool operator==(const ScratchAllocator&, const ScratchAllocator&) = default;
+};
+
+template <class T>
+using Scratch = std::vector<T, ScratchAllocator<T>>;
 
 }  // namespace engine::sdl

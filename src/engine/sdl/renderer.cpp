@@ -664,7 +664,8 @@ class SdlRenderer final : public Renderer {
   std::array<Surface, kFloors> floors_;
   std::shared_ptr<SDL_Renderer> renderer_;
   // Lays what is drawn, when it is to be seen; shared with the textures, which may be drawn from until then.
-  std::shared_ptr<Bands> bands_ = std::make_shared<Bands>();
+  std::shared_ptr<Bands> bands_ =
+      std::make_shared<Bands>(0, Bands::kBandWork, Bands::Pacing::WhilePaying, target_ ? target_->w : 0);
   Fonts fonts_;
   mutable std::mutex typesetting_;
   mutable Fonts typesetting_fonts_;
