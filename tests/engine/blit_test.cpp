@@ -1014,6 +1014,72 @@ TEST_P(EverySet, LaysTheSamePixelsInBandsAsWhole) {
   }
 }
 
+// A small picture turned, or stretched small, is copied from a copy of it bordered by its edges: each sample
+// then reads its four pixels as they are, and must lay what the picture clamped to its edges lays, with every
+// set of kernels, however the copy is clipped: turned anyhow, mirrored, shrunk and magnified, tinted, laid
+// over or added, from pictures one pixel wide or high and up, with runs of every kind.
+TEST_P(EverySet, SampleAPictureBorderedByItsEdgesAsTheyClampIt) {
+  if (GetParam() > bestKernels()) GTEST_SKIP() << "this processor has no " << nameOf(GetParam());
+  const KernelsInUse in_use(GetParam());
+  constexpr int kTarget = 48;
+  for (uint32_t seed = 0; seed < 2000; ++seed) {
+    std::mt19937 random(seed * 2246822519U + 7);
+    const int width = sizeUpTo(random, 24);
+    const int height = sizeUpTo(random, 24);
+    const int pitch = width + static_cast<int>(random() % 3);
+    const std::vector<uint32_t> source =
+        picture(pitch, height, seed, std::vector<int>{1, 3, 8, 40}[random() % 4]);
+    const int bordered_pitch = width + 2;
+    const auto bordered = borderedByEdges(source.data(), pitch, width, height);
+    Composite where;
+    where.width = width;
+    where.height = height;
+    where.target_width = where.target_height = kTarget;
+    Mapping mapping;
+    if (random() % 3 == 0) {
+      // Upright, stretched to no more than 128 pixels in all.
+      const float across = 1 + static_cast<float>(random() % 16);
+      const float down = std::max(1.0F, std::floor(128 / across * static_cast<float>(random() % 100) / 100));
+      mapping = placed(random, where, 1, 1, 0);
+      mapping.du_dx = static_cast<float>(width) / across * (random() % 2 == 0 ? 1.0F : -1.0F);
+      mapping.dv_dy = static_cast<float>(height) / down * (random() % 4 == 0 ? -1.0F : 1.0F);
+    } else {
+      mapping = placed(random, where, 2, scaleBetween(random, 0.25F, 4),
+                       static_cast<float>(random() % 36000) / 100);
+    }
+    PixelBox area{0, 0, kTarget, kTarget};
+    if (random() % 2 == 0) {
+      area.left = static_cast<int>(random() % kTarget);
+      area.right = area.left + 1 + static_cast<int>(random() % static_cast<uint32_t>(kTarget - area.left));
+      area.top = static_cast<int>(random() % kTarget);
+      area.bottom = area.top + 1 + static_cast<int>(random() % static_cast<uint32_t>(kTarget - area.top));
+    }
+    Copy clamped{.source = source.data(),
+                 .source_pitch = pitch,
+                 .from = {0, 0, width, height},
+                 .mapping = mapping,
+                 .blend = random() % 3 == 0 ? Blend::Add : Blend::Blend};
+    if (random() % 2 == 0) {
+      clamped.color = Color{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                            static_cast<uint8_t>(random())};
+      clamped.alpha = static_cast<uint8_t>(random() % 3 == 0 ? 255 : random() & 0xFF);
+    }
+    Copy edged = clamped;
+    edged.source = bordered.data() + bordered_pitch + 1;
+    edged.source_pitch = bordered_pitch;
+    edged.edged = true;
+    std::vector<uint32_t> expected(static_cast<size_t>(kTarget) * kTarget);
+    for (uint32_t& pixel : expected) pixel = 0xFF000000U | (random() & 0xFFFFFF);
+    std::vector<uint32_t> laid = expected;
+    blit({expected.data(), kTarget}, area, clamped);
+    blit({laid.data(), kTarget}, area, edged);
+    const Mapping& m = mapping;
+    ASSERT_EQ(laid, expected) << nameOf(GetParam()) << ", seed " << seed << ": " << width << "x" << height
+                              << ", mapping " << m.u0 << " " << m.du_dx << " " << m.du_dy << " " << m.v0
+                              << " " << m.dv_dx << " " << m.dv_dy;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, EachKernels, testing::Values(Kernels::Sse2, Kernels::Avx2, Kernels::Avx512),
                          [](const testing::TestParamInfo<Kernels>& kernels) {
                            return nameOf(kernels.param);

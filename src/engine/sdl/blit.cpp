@@ -144,6 +144,20 @@ void fill(Pixels target, const PixelBox& area, Color color, uint8_t alpha) {
 
 void reserveScratch(int width) { entries->reserve(width); }
 
+std::vector<uint32_t, Apart<uint32_t>> borderedByEdges(const uint32_t* words, int pitch, int width,
+                                                       int height) {
+  const int bordered_pitch = width + 2;
+  std::vector<uint32_t, Apart<uint32_t>> bordered(static_cast<size_t>(bordered_pitch) * (height + 2));
+  for (int y = -1; y <= height; ++y) {
+    const uint32_t* from = words + static_cast<ptrdiff_t>(std::clamp(y, 0, height - 1)) * pitch;
+    uint32_t* to = bordered.data() + static_cast<ptrdiff_t>(y + 1) * bordered_pitch;
+    to[0] = from[0];
+    std::copy_n(from, width, to + 1);
+    to[width + 1] = from[width - 1];
+  }
+  return bordered;
+}
+
 std::unique_ptr<Mask> Mask::of(const uint32_t* words, int pitch, int width, int height) {
   std::optional<uint32_t> colour;
   for (int y = 0; y < height; ++y) {

@@ -2,6 +2,7 @@
 // memory. Each pixel depends on its own place alone, so a copy comes out the same however it is clipped.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -78,7 +79,27 @@ struct Copy {
   // stretched copy is laid row by row as one colour.
   bool one_colour = false;
   const Mask* mask = nullptr;  // of the source, if it is one
+  // The source is bordered by a pixel on each side of `from` that repeats the pixel of the edge beside it, so
+  // a sample near the edge reads its four pixels as they are, which is what clamping them to `from` reads.
+  bool edged = false;
 };
+
+// A stretched copy whose whole is at most this many pixels of the target is laid as a turned one is, sample
+// by sample: the tables of its columns and their weights, made for each call, cost more than it has pixels.
+// Its kind is chosen by its whole, never by the part of it that an area lays, so that it lays the same pixels
+// however it is clipped.
+inline bool smallStretch(const Copy& copy) {
+  constexpr double kMost = 128;
+  const Mapping& m = copy.mapping;
+  const double width = (copy.from.right - copy.from.left) / std::abs(static_cast<double>(m.du_dx));
+  const double height = (copy.from.bottom - copy.from.top) / std::abs(static_cast<double>(m.dv_dy));
+  return width * height <= kMost;
+}
+
+// A picture bordered by a pixel on each side that repeats the pixel of its edge beside it, in rows two wider
+// than its own: what a copy marked `edged` samples, from the pixel after the first row and column.
+std::vector<uint32_t, Apart<uint32_t>> borderedByEdges(const uint32_t* words, int pitch, int width,
+                                                       int height);
 
 // Both draw what falls inside `area` of the target, which is opaque.
 void blit(Pixels target, const PixelBox& area, const Copy& copy);

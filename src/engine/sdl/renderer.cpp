@@ -42,6 +42,10 @@ constexpr int kMostSwapped = 256 * 256;
 // size (of pictures up to four times `kMostSwapped`), each pixel of which is the mean of four: it reaches
 // through a quarter of the pixels, and shimmers less as it moves.
 constexpr float kHalvedFrom = 2;
+// A picture of up to this many pixels that is turned, or stretched small, is copied from a copy of it
+// bordered by its edges: its samples near the edges then read their pixels as the others do, without
+// clamping each to the picture, which is most of what a small copy costs.
+constexpr int kMostEdged = 64 * 64;
 
 // The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
 // texture copies nothing, and SDL never holds a texture of it.
@@ -77,6 +81,9 @@ struct SdlTexture : Texture {
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
   mutable std::vector<uint32_t> halved;   // each pixel the mean of the four at twice its place
+  mutable std::vector<uint32_t, Apart<uint32_t>>
+      edged;  // bordered by a pixel each side that repeats the edge's
+  mutable std::vector<uint32_t, Apart<uint32_t>> edged_halved;  // the half-size picture so bordered
   mutable std::unique_ptr<Mask> mask;
   mutable bool mask_known = false;
 
@@ -137,6 +144,31 @@ struct SdlTexture : Texture {
       }
     }
     return halved.data();
+  }
+
+  // Of the picture a copy samples from `source`, its own or its half-size one, that picture bordered by its
+  // edges (`borderedByEdges`), and its size; nothing if it is neither or is larger than is worth it.
+  struct Edged {
+    const uint32_t* first = nullptr;  // the pixel after the border's first row and column
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+  };
+  Edged edgedPixels(const uint32_t* source) const {
+    auto width = static_cast<int>(size.width);
+    auto height = static_cast<int>(size.height);
+    int from_pitch = pitch;
+    std::vector<uint32_t, Apart<uint32_t>>* bordered = &edged;
+    if (source != words) {
+      if (halved.empty() || source != halved.data()) return {};
+      width = (width + 1) / 2;
+      height = (height + 1) / 2;
+      from_pitch = width;
+      bordered = &edged_halved;
+    }
+    if (!source || width * height > kMostEdged) return {};
+    if (bordered->empty()) *bordered = borderedByEdges(source, from_pitch, width, height);
+    return {bordered->data() + width + 3, width + 2, width, height};
   }
 };
 
@@ -541,7 +573,21 @@ class SdlRenderer final : public Renderer {
       }
     }
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
+    edge(texture, copy);
     bands_->blit(canvas_, area, copy);
+  }
+
+  // Copies a small picture turned, or stretched small, from its copy bordered by its edges, where the copy
+  // samples all of the picture and between its pixels.
+  static void edge(const SdlTexture& texture, Copy& copy) {
+    const Mapping& m = copy.mapping;
+    const bool upright = m.du_dy == 0 && m.dv_dx == 0;
+    if (!copy.smooth || copy.blend == Blend::Replace || copy.mask || (upright && !smallStretch(copy))) return;
+    const SdlTexture::Edged edged = texture.edgedPixels(copy.source);
+    if (!edged.first || copy.from != PixelBox{0, 0, edged.width, edged.height}) return;
+    copy.source = edged.first;
+    copy.source_pitch = edged.pitch;
+    copy.edged = true;
   }
 
   // Samples the picture's copy at half its size instead, if it has one and the part copied halves whole: from
