@@ -145,5 +145,45 @@ TEST(Bands, ShareOnlyWhatIsWorthIt) {
   EXPECT_NE(target[5 * kWidth + 5], 0xFFFFFFFF);
 }
 
+// Bands are tried once the pace of a frame alone is learnt, and rest after frames that they did not speed up:
+// three in a row, or one that waited; for longer each time again, until one pays.
+TEST(Pace, RestsTheBandsLongerEachTimeThatTheyDoNotPay) {
+  Pace pace;
+  for (int frame = 0; frame < Pace::kLearnt; ++frame) {
+    EXPECT_FALSE(pace.shares()) << "frame " << frame;
+    pace.laidAlone(1000, 1000);  // 1 ns a unit of work
+    pace.passed();
+  }
+  ASSERT_TRUE(pace.shares());
+  // How many frames it then rests.
+  const auto rest = [&] {
+    int frames = 0;
+    for (; !pace.shares() && frames < 10 * Pace::kLongestRest; ++frames) pace.passed();
+    return frames;
+  };
+  struct Step {
+    const char* what;
+    std::vector<double> shared;  // ns of each frame of 1000 units laid in bands, in turn
+    int rests;
+  };
+  const std::vector<Step> steps = {
+      {"paying", {500, 790, 400}, 0},
+      {"unpaid twice, then paying", {900, 1500, 500, 900, 1900, 600}, 0},
+      {"unpaid three times", {900, 1500, 1900}, Pace::kFirstRest},
+      {"then waiting once", {2100}, 2 * Pace::kFirstRest},
+      {"again", {5000}, 4 * Pace::kFirstRest},
+      {"again", {5000}, 8 * Pace::kFirstRest},
+      {"again, as long as the longest", {5000}, Pace::kLongestRest},
+      {"a paying frame, then waiting", {500, 2500}, Pace::kFirstRest},
+  };
+  for (const Step& step : steps) {
+    for (const double ns : step.shared) {
+      ASSERT_TRUE(pace.shares()) << step.what;
+      pace.laidShared(ns, 1000);
+    }
+    EXPECT_EQ(rest(), step.rests) << step.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -42,17 +42,27 @@ bool scaled(const Copy& copy) {
   return turned(copy.mapping) || copy.mapping.du_dx != 1 || copy.mapping.dv_dy != 1;
 }
 
-// A frame laid in bands that takes more than this share of what it would take alone has not paid.
-constexpr double kPaying = 0.8;
-constexpr int kMostUnpaid = 3;
-// Frames then laid alone before bands are tried again.
-constexpr int kRest = 120;
-
 }  // namespace
 
-void Bands::Pace::add(double ns) {
-  ns_each = samples == 0 ? ns : ns_each + (ns - ns_each) / 16;
-  ++samples;
+void Pace::laidAlone(double ns, double work) {
+  ns_each_ = samples_ == 0 ? ns / work : ns_each_ + (ns / work - ns_each_) / 16;
+  ++samples_;
+}
+
+void Pace::passed() {
+  if (resting_ > 0) --resting_;
+}
+
+void Pace::laidShared(double ns, double work) {
+  if (ns <= kPaying * ns_each_ * work) {
+    unpaid_ = 0;
+    rest_ = kFirstRest;
+    return;
+  }
+  if (++unpaid_ < kMostUnpaid && ns <= kWaited * ns_each_ * work) return;
+  resting_ = rest_;
+  rest_ = std::min(2 * rest_, kLongestRest);
+  unpaid_ = 0;
 }
 
 Bands::Bands(int threads, double band_work, Pacing pacing, int width)
@@ -149,23 +159,16 @@ void Bands::lay() {
   const auto elapsed = [&] {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   };
-  const bool learning = pacing_ == Pacing::WhilePaying && (resting_ > 0 || alone_.samples < kLearnt);
+  const bool shares = pacing_ == Pacing::Always || pace_.shares();
   reserveScratch(widest_);
-  if (bands < 2 || workers_.empty() || learning) {
+  if (bands < 2 || workers_.empty() || !shares) {
     layBand(INT_MIN, INT_MAX);
     // Learnt from frames that bands would have laid, since the cost of a light one is less its pixels'.
-    if (bands >= 2) alone_.add(elapsed() / cost_);
-    if (resting_ > 0) --resting_;
+    if (bands >= 2) pace_.laidAlone(elapsed(), cost_);
+    pace_.passed();
   } else {
     layBands(bands);
-    // When the others are busy elsewhere, a frame waits for a band that one of them took; laid alone, it
-    // would not. So after a few frames in a row that bands did not speed up, a while is laid alone.
-    const bool paid = elapsed() <= kPaying * alone_.ns_each * cost_;
-    unpaid_ = paid || pacing_ == Pacing::Always ? 0 : unpaid_ + 1;
-    if (unpaid_ >= kMostUnpaid) {
-      resting_ = kRest;
-      unpaid_ = 0;
-    }
+    pace_.laidShared(elapsed(), cost_);
   }
   calls_.clear();
   cost_ = 0;

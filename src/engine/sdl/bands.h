@@ -24,6 +24,38 @@ inline constexpr const char* kDrawingThreadsVariable = "KINGDOMS_DRAWING_THREADS
 // What the environment sets, or as many as are worth it on this processor.
 int drawingThreads();
 
+// Whether a frame of work enough is laid in bands, learnt from how long frames take: what a unit of work
+// takes laid alone (a running mean over frames of two bands' worth or more laid alone, the first eight and
+// those while the bands rest), and whether frames laid in bands took less. After three frames in a row that
+// bands did not bring under four fifths of that, or one that took more than twice it (it waited for a band
+// that a thread took and was then put aside), the bands rest: frames are laid alone, for 120 frames the first
+// time, and twice as many each time again until a frame in bands pays, up to 960 (16 s). So where the other
+// cores are busy elsewhere, a frame waits for one of them now and then, not every few seconds.
+class Pace {
+ public:
+  static constexpr int kLearnt = 8;
+  static constexpr double kPaying = 0.8;
+  static constexpr double kWaited = 2;
+  static constexpr int kMostUnpaid = 3;
+  static constexpr int kFirstRest = 120;
+  static constexpr int kLongestRest = 8 * kFirstRest;
+
+  // Whether the next frame of work enough is laid in bands.
+  bool shares() const { return resting_ == 0 && samples_ >= kLearnt; }
+  // What a frame of that work took, laid alone or in bands; and a frame laid alone, of any work.
+  void laidAlone(double ns, double work);
+  void laidShared(double ns, double work);
+  void passed();
+  int resting() const { return resting_; }
+
+ private:
+  double ns_each_ = 0;
+  int samples_ = 0;
+  int unpaid_ = 0;         // frames in a row that bands did not speed up
+  int resting_ = 0;        // frames yet to be laid alone
+  int rest_ = kFirstRest;  // of the next rest
+};
+
 class Bands {
  public:
   // The least work of a band, about a pixel blended for each: a frame of less than two is laid on the frame's
@@ -76,19 +108,9 @@ class Bands {
   void work(int width);
   static double costOf(const Call& call);
 
-  // What a unit of work takes laid alone, learnt from frames laid alone (a running mean).
-  struct Pace {
-    double ns_each = 0;
-    int samples = 0;
-    void add(double ns);
-  };
-  static constexpr int kLearnt = 8;
-
   double band_work_;
   Pacing pacing_;
-  Pace alone_;
-  int unpaid_ = 0;   // frames in a row that bands did not speed up
-  int resting_ = 0;  // frames yet to be laid alone
+  Pace pace_;
   std::vector<Call> calls_;
   double cost_ = 0;
   int widest_ = 0;  // the right edge of the widest call yet, for which each thread that lays reserves
