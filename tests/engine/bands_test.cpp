@@ -146,12 +146,13 @@ TEST(Bands, ShareOnlyWhatIsWorthIt) {
 }
 
 // Bands are tried once the pace of a frame alone is learnt, and rest after frames that they did not speed up:
-// three in a row, or one that waited; for longer each time again, until one pays.
+// three in a row, or one that waited for a thread (twice as long as alone, and a millisecond or more); for
+// longer each time again, until one pays.
 TEST(Pace, RestsTheBandsLongerEachTimeThatTheyDoNotPay) {
   Pace pace;
   for (int frame = 0; frame < Pace::kLearnt; ++frame) {
     EXPECT_FALSE(pace.shares()) << "frame " << frame;
-    pace.laidAlone(1000, 1000);  // 1 ns a unit of work
+    pace.laidAlone(1e6, 1e6);  // 1 ns a unit of work
     pace.passed();
   }
   ASSERT_TRUE(pace.shares());
@@ -161,25 +162,34 @@ TEST(Pace, RestsTheBandsLongerEachTimeThatTheyDoNotPay) {
     for (; !pace.shares() && frames < 10 * Pace::kLongestRest; ++frames) pace.passed();
     return frames;
   };
+  struct Laid {
+    double ns;
+    double work;
+  };
   struct Step {
     const char* what;
-    std::vector<double> shared;  // ns of each frame of 1000 units laid in bands, in turn
+    std::vector<Laid> shared;  // frames laid in bands, in turn
     int rests;
   };
   const std::vector<Step> steps = {
-      {"paying", {500, 790, 400}, 0},
-      {"unpaid twice, then paying", {900, 1500, 500, 900, 1900, 600}, 0},
-      {"unpaid three times", {900, 1500, 1900}, Pace::kFirstRest},
-      {"then waiting once", {2100}, 2 * Pace::kFirstRest},
-      {"again", {5000}, 4 * Pace::kFirstRest},
-      {"again", {5000}, 8 * Pace::kFirstRest},
-      {"again, as long as the longest", {5000}, Pace::kLongestRest},
-      {"a paying frame, then waiting", {500, 2500}, Pace::kFirstRest},
+      {"paying", {{5e5, 1e6}, {7.9e5, 1e6}, {4e4, 1e5}}, 0},
+      {"unpaid twice, then paying",
+       {{9e5, 1e6}, {1.5e6, 1e6}, {5e5, 1e6}, {9e5, 1e6}, {1.9e6, 1e6}, {6e5, 1e6}},
+       0},
+      {"five times as long as alone, waiting less than a millisecond, twice",
+       {{5e5, 1e5}, {5e5, 1e5}, {6e5, 1e6}},
+       0},
+      {"unpaid three times", {{9e5, 1e6}, {1.5e6, 1e6}, {1.9e6, 1e6}}, Pace::kFirstRest},
+      {"then waiting once", {{2.1e6, 1e6}}, 2 * Pace::kFirstRest},
+      {"again", {{1.2e6, 1e5}}, 4 * Pace::kFirstRest},
+      {"again", {{5e6, 1e6}}, 8 * Pace::kFirstRest},
+      {"again, as long as the longest", {{5e6, 1e6}}, Pace::kLongestRest},
+      {"a paying frame, then waiting", {{5e5, 1e6}, {2.5e6, 1e6}}, Pace::kFirstRest},
   };
   for (const Step& step : steps) {
-    for (const double ns : step.shared) {
+    for (const Laid& laid : step.shared) {
       ASSERT_TRUE(pace.shares()) << step.what;
-      pace.laidShared(ns, 1000);
+      pace.laidShared(laid.ns, laid.work);
     }
     EXPECT_EQ(rest(), step.rests) << step.what;
   }

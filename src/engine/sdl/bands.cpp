@@ -59,7 +59,9 @@ void Pace::laidShared(double ns, double work) {
     rest_ = kFirstRest;
     return;
   }
-  if (++unpaid_ < kMostUnpaid && ns <= kWaited * ns_each_ * work) return;
+  const double alone = ns_each_ * work;
+  const bool waited = ns > kWaited * alone && ns - alone > kWaitedNs;
+  if (++unpaid_ < kMostUnpaid && !waited) return;
   resting_ = rest_;
   rest_ = std::min(2 * rest_, kLongestRest);
   unpaid_ = 0;

@@ -27,8 +27,9 @@ int drawingThreads();
 // Whether a frame of work enough is laid in bands, learnt from how long frames take: what a unit of work
 // takes laid alone (a running mean over frames of two bands' worth or more laid alone, the first eight and
 // those while the bands rest), and whether frames laid in bands took less. After three frames in a row that
-// bands did not bring under four fifths of that, or one that took more than twice it (it waited for a band
-// that a thread took and was then put aside), the bands rest: frames are laid alone, for 120 frames the first
+// bands did not bring under four fifths of that, or one that took more than twice it and a millisecond more
+// (it waited for a band that a thread took and was then put aside, for as long as a scheduler gives others),
+// the bands rest: frames are laid alone, for 120 frames the first
 // time, and twice as many each time again until a frame in bands pays, up to 960 (16 s). So where the other
 // cores are busy elsewhere, a frame waits for one of them now and then, not every few seconds.
 class Pace {
@@ -36,6 +37,7 @@ class Pace {
   static constexpr int kLearnt = 8;
   static constexpr double kPaying = 0.8;
   static constexpr double kWaited = 2;
+  static constexpr double kWaitedNs = 1e6;  // waited beyond what it would have taken alone
   static constexpr int kMostUnpaid = 3;
   static constexpr int kFirstRest = 120;
   static constexpr int kLongestRest = 8 * kFirstRest;
