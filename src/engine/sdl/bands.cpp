@@ -16,6 +16,17 @@ namespace {
 constexpr int kMostThreads = 4;
 // Bands a thread, so that one that is late leaves its share to the others.
 constexpr int kBandsEach = 2;
+// How long the frame's thread waits awake for the bands that others lay, before it sleeps until they are laid.
+constexpr auto kWaitAwake = std::chrono::milliseconds(1);
+
+// A moment's pause of a thread that waits awake, which leaves the core's other work to go on.
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 
 }  // namespace
 
@@ -214,6 +225,15 @@ void Bands::layBands(int bands) {
   }
   takeBands();
   const int all = bands_.load(std::memory_order_relaxed);
+  // Asleep, the frame's thread would be woken only as the last band is laid, and would then wait for a core:
+  // on a busy machine, as long as the scheduler gives the work already there (frames of 2–7 ms that took
+  // 0.4–1.9 alone). So it waits awake for the others' last bands, and sleeps only once they take longer than a
+  // frame's bands do: then one of them was put aside, and nothing more is laid until it is back.
+  const auto awake_until = std::chrono::steady_clock::now() + kWaitAwake;
+  for (unsigned spins = 1; bands_laid_.load(std::memory_order_acquire) < all; ++spins) {
+    relax();
+    if (spins % 64 == 0 && std::chrono::steady_clock::now() > awake_until) break;
+  }
   for (int laid = bands_laid_.load(std::memory_order_acquire); laid < all;
        laid = bands_laid_.load(std::memory_order_acquire)) {
     bands_laid_.wait(laid, std::memory_order_acquire);
