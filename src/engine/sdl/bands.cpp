@@ -212,10 +212,10 @@ void Bands::layBands(int bands) {
   }
   edges_.push_back(bottom);
 
-  bands_.store(static_cast<int>(edges_.size()) - 1, std::memory_order_relaxed);
+  const auto all = static_cast<uint64_t>(edges_.size()) - 1;
   bands_laid_.store(0, std::memory_order_relaxed);
   const uint64_t batch = (next_band_.load(std::memory_order_relaxed) >> 32) + 1;
-  next_band_.store(batch << 32, std::memory_order_release);
+  next_band_.store(batch << 32 | all << 16, std::memory_order_release);
   batch_.fetch_add(1, std::memory_order_release);
   // As many as there are bands for, the frame's thread being one.
   if (bands > static_cast<int>(workers_.size())) {
@@ -224,17 +224,16 @@ void Bands::layBands(int bands) {
     for (int woken = 1; woken < bands; ++woken) batch_.notify_one();
   }
   takeBands();
-  const int all = bands_.load(std::memory_order_relaxed);
   // Asleep, the frame's thread would be woken only as the last band is laid, and would then wait for a core:
   // on a busy machine, as long as the scheduler gives the work already there (frames of 2–7 ms that took
   // 0.4–1.9 alone). So it waits awake for the others' last bands, and sleeps only once they take longer than a
   // frame's bands do: then one of them was put aside, and nothing more is laid until it is back.
   const auto awake_until = std::chrono::steady_clock::now() + kWaitAwake;
-  for (unsigned spins = 1; bands_laid_.load(std::memory_order_acquire) < all; ++spins) {
+  for (unsigned spins = 1; std::cmp_less(bands_laid_.load(std::memory_order_acquire), all); ++spins) {
     relax();
     if (spins % 64 == 0 && std::chrono::steady_clock::now() > awake_until) break;
   }
-  for (int laid = bands_laid_.load(std::memory_order_acquire); laid < all;
+  for (int laid = bands_laid_.load(std::memory_order_acquire); std::cmp_less(laid, all);
        laid = bands_laid_.load(std::memory_order_acquire)) {
     bands_laid_.wait(laid, std::memory_order_acquire);
   }
@@ -242,11 +241,15 @@ void Bands::layBands(int bands) {
 }
 
 // Lays bands of the batch in hand until none is left to take. A band is taken by moving the count of the
-// next, tagged with its batch: a thread that comes late to a batch already laid takes none of the next one.
+// next, in one word with its batch and the batch's count of bands: a thread that comes late to a batch already
+// laid takes none of the next one. (With the count apart, a thread that was put aside between reading the
+// next band of the last batch and the count could read the count of the next batch, as it was being made,
+// and take a band of it that was then taken again.)
 void Bands::takeBands() {
   for (uint64_t state = next_band_.load(std::memory_order_acquire);;) {
-    const auto band = static_cast<int>(state & 0xFFFFFFFF);
-    if (band >= bands_.load(std::memory_order_acquire)) return;
+    const auto band = static_cast<int>(state & 0xFFFF);
+    const auto all = static_cast<int>(state >> 16 & 0xFFFF);
+    if (band >= all) return;
     if (!next_band_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
                                           std::memory_order_acquire)) {
       continue;
@@ -254,8 +257,7 @@ void Bands::takeBands() {
     // Read once the band is taken: until it is laid, the frame's thread records nothing.
     reserveScratch(widest_);
     layBand(edges_[static_cast<size_t>(band)], edges_[static_cast<size_t>(band) + 1]);
-    if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == bands_.load(std::memory_order_relaxed))
-      bands_laid_.notify_one();
+    if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == all) bands_laid_.notify_one();
     state = next_band_.load(std::memory_order_acquire);
   }
 }

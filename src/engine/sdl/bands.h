@@ -122,9 +122,10 @@ class Bands {
   // laid.
   std::vector<double> rows_;
   std::vector<int> edges_;
-  std::atomic<uint64_t> next_band_{0};  // its batch above, the band below
+  // The batch in the high 32 bits, how many bands it has in the next 16 and the next band to take in the low
+  // 16: one word, so that a band is taken only of the batch whose count was read with it.
+  std::atomic<uint64_t> next_band_{0};
   std::atomic<int> bands_laid_{0};
-  std::atomic<int> bands_{0};
   std::atomic<uint32_t> batch_{0};  // counts up when a batch is ready for the others
   std::atomic<bool> stopping_{false};
   std::vector<std::thread> workers_;
