@@ -16,7 +16,8 @@ namespace {
 constexpr int kMostThreads = 4;
 // Bands a thread, so that one that is late leaves its share to the others.
 constexpr int kBandsEach = 2;
-// How long the frame's thread waits awake for the bands that others lay, before it sleeps until they are laid.
+// How long the frame's thread waits awake for the bands that others lay, before it sleeps until they are
+// laid.
 constexpr auto kWaitAwake = std::chrono::milliseconds(1);
 
 // A moment's pause of a thread that waits awake, which leaves the core's other work to go on.
@@ -226,8 +227,8 @@ void Bands::layBands(int bands) {
   takeBands();
   // Asleep, the frame's thread would be woken only as the last band is laid, and would then wait for a core:
   // on a busy machine, as long as the scheduler gives the work already there (frames of 2–7 ms that took
-  // 0.4–1.9 alone). So it waits awake for the others' last bands, and sleeps only once they take longer than a
-  // frame's bands do: then one of them was put aside, and nothing more is laid until it is back.
+  // 0.4–1.9 alone). So it waits awake for the others' last bands, and sleeps only once they take longer than
+  // a frame's bands do: then one of them was put aside, and nothing more is laid until it is back.
   const auto awake_until = std::chrono::steady_clock::now() + kWaitAwake;
   for (unsigned spins = 1; std::cmp_less(bands_laid_.load(std::memory_order_acquire), all); ++spins) {
     relax();
@@ -241,9 +242,9 @@ void Bands::layBands(int bands) {
 }
 
 // Lays bands of the batch in hand until none is left to take. A band is taken by moving the count of the
-// next, in one word with its batch and the batch's count of bands: a thread that comes late to a batch already
-// laid takes none of the next one. (With the count apart, a thread that was put aside between reading the
-// next band of the last batch and the count could read the count of the next batch, as it was being made,
+// next, in one word with its batch and the batch's count of bands: a thread that comes late to a batch
+// already laid takes none of the next one. (With the count apart, a thread that was put aside between reading
+// the next band of the last batch and the count could read the count of the next batch, as it was being made,
 // and take a band of it that was then taken again.)
 void Bands::takeBands() {
   for (uint64_t state = next_band_.load(std::memory_order_acquire);;) {
