@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -126,6 +129,57 @@ TEST(Bands, LayThePixelsOfEachCallLaidInTurn) {
   }
   EXPECT_EQ(alone.shared(), 0);
   EXPECT_EQ(shared.shared(), 60);
+}
+
+// Threads that keep coming to take bands, early to a batch or late to one already taken, take each band of
+// each batch once, and none of a batch before it is started.
+TEST(BandQueue, GivesEachBandOfEachBatchOnce) {
+  constexpr int kBatches = 20'000;
+  constexpr int kThreads = 3;
+  BandQueue queue;
+  std::atomic<int> taken{0};
+  std::atomic<bool> done{false};
+  std::atomic<uint32_t> started{0};
+  std::vector<std::vector<BandQueue::Taken>> seen(kThreads + 1);
+  const auto takeAll = [&](std::vector<BandQueue::Taken>& into) {
+    while (const std::optional<BandQueue::Taken> band = queue.take()) {
+      EXPECT_LE(band->batch, started.load());
+      into.push_back(*band);
+      taken.fetch_add(1);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int at = 0; at < kThreads; ++at) {
+    threads.emplace_back([&, at] {
+      while (!done.load()) takeAll(seen[static_cast<size_t>(at)]);
+    });
+  }
+  int all = 0;
+  for (int batch = 1; batch <= kBatches; ++batch) {
+    const int count = 1 + batch % 9;
+    all += count;
+    started.store(static_cast<uint32_t>(batch));
+    queue.start(count);
+    takeAll(seen[kThreads]);
+    while (taken.load() < all) std::this_thread::yield();
+  }
+  done.store(true);
+  for (std::thread& thread : threads) thread.join();
+  std::vector<int> times(static_cast<size_t>(kBatches + 1) * 9, 0);
+  for (const auto& each : seen) {
+    for (const BandQueue::Taken& band : each) {
+      ASSERT_GE(band.batch, 1U);
+      ASSERT_LE(band.batch, static_cast<uint32_t>(kBatches));
+      ASSERT_EQ(band.count, 1 + static_cast<int>(band.batch) % 9);
+      ++times[band.batch * 9 + static_cast<size_t>(band.band)];
+    }
+  }
+  for (int batch = 1; batch <= kBatches; ++batch) {
+    for (int band = 0; band < 1 + batch % 9; ++band)
+      ASSERT_EQ(times[static_cast<size_t>(batch) * 9 + static_cast<size_t>(band)], 1)
+          << batch << ", " << band;
+  }
+  EXPECT_EQ(taken.load(), all);
 }
 
 // A little work is laid on the caller's thread alone; what is dropped is never laid.

@@ -215,8 +215,7 @@ void Bands::layBands(int bands) {
 
   const auto all = static_cast<uint64_t>(edges_.size()) - 1;
   bands_laid_.store(0, std::memory_order_relaxed);
-  const uint64_t batch = (next_band_.load(std::memory_order_relaxed) >> 32) + 1;
-  next_band_.store(batch << 32 | all << 16, std::memory_order_release);
+  to_take_.start(static_cast<int>(all));
   batch_.fetch_add(1, std::memory_order_release);
   // As many as there are bands for, the frame's thread being one.
   if (bands > static_cast<int>(workers_.size())) {
@@ -241,25 +240,13 @@ void Bands::layBands(int bands) {
   ++shared_;
 }
 
-// Lays bands of the batch in hand until none is left to take. A band is taken by moving the count of the
-// next, in one word with its batch and the batch's count of bands: a thread that comes late to a batch
-// already laid takes none of the next one. (With the count apart, a thread that was put aside between reading
-// the next band of the last batch and the count could read the count of the next batch, as it was being made,
-// and take a band of it that was then taken again.)
+// Lays bands of the batch in hand until none is left to take.
 void Bands::takeBands() {
-  for (uint64_t state = next_band_.load(std::memory_order_acquire);;) {
-    const auto band = static_cast<int>(state & 0xFFFF);
-    const auto all = static_cast<int>(state >> 16 & 0xFFFF);
-    if (band >= all) return;
-    if (!next_band_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel,
-                                          std::memory_order_acquire)) {
-      continue;
-    }
+  while (const std::optional<BandQueue::Taken> taken = to_take_.take()) {
     // Read once the band is taken: until it is laid, the frame's thread records nothing.
     reserveScratch(widest_);
-    layBand(edges_[static_cast<size_t>(band)], edges_[static_cast<size_t>(band) + 1]);
-    if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == all) bands_laid_.notify_one();
-    state = next_band_.load(std::memory_order_acquire);
+    layBand(edges_[static_cast<size_t>(taken->band)], edges_[static_cast<size_t>(taken->band) + 1]);
+    if (bands_laid_.fetch_add(1, std::memory_order_acq_rel) + 1 == taken->count) bands_laid_.notify_one();
   }
 }
 

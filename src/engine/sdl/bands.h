@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -56,6 +57,40 @@ class Pace {
   int unpaid_ = 0;         // frames in a row that bands did not speed up
   int resting_ = 0;        // frames yet to be laid alone
   int rest_ = kFirstRest;  // of the next rest
+};
+
+// The bands of the batch being laid, as the threads take them, each once. One word holds the batch in its
+// high 32 bits, the batch's count of bands in the next 16 and the next band to take in the low 16: so a band
+// is taken only of the batch whose count was read with it, and a thread that comes late to a batch already
+// taken, or early to one being made, takes none of the next one. (With the count apart, a thread put aside
+// between reading the next band of the last batch and the count could read the next batch's count as it was
+// being made, and take a band of it that was then taken again.)
+class BandQueue {
+ public:
+  struct Taken {
+    uint32_t batch;
+    int band;
+    int count;  // of the batch's bands
+  };
+
+  // Makes the next batch ready, of `count` bands (up to 65,535), once the one before is taken whole.
+  void start(int count) {
+    const uint64_t batch = (word_.load(std::memory_order_relaxed) >> 32) + 1;
+    word_.store(batch << 32 | static_cast<uint64_t>(count) << 16, std::memory_order_release);
+  }
+  // The next band of the batch in hand, or nothing once all of it are taken.
+  std::optional<Taken> take() {
+    for (uint64_t state = word_.load(std::memory_order_acquire);;) {
+      const Taken next{static_cast<uint32_t>(state >> 32), static_cast<int>(state & 0xFFFF),
+                       static_cast<int>(state >> 16 & 0xFFFF)};
+      if (next.band >= next.count) return std::nullopt;
+      if (word_.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+        return next;
+    }
+  }
+
+ private:
+  std::atomic<uint64_t> word_{0};
 };
 
 class Bands {
@@ -122,9 +157,7 @@ class Bands {
   // laid.
   std::vector<double> rows_;
   std::vector<int> edges_;
-  // The batch in the high 32 bits, how many bands it has in the next 16 and the next band to take in the low
-  // 16: one word, so that a band is taken only of the batch whose count was read with it.
-  std::atomic<uint64_t> next_band_{0};
+  BandQueue to_take_;
   std::atomic<int> bands_laid_{0};
   std::atomic<uint32_t> batch_{0};  // counts up when a batch is ready for the others
   std::atomic<bool> stopping_{false};
