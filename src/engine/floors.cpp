@@ -9,8 +9,14 @@ namespace {
 // picture the last frame left, so it costs little more than its copy: a tenth of a second is long enough to
 // tell a still bottom from one that changes.
 constexpr int kSteadyFrames = 6;
-// How long calls over the floor must stay the same before they are kept, in a frame drawn again whole.
+// How long calls must stay the same before they are kept, in a frame drawn again whole.
 constexpr int kQuickFrames = 2;
+
+// Whether the frame is drawn again whole anyway (a fade over all of it): then a floor costs only its copy.
+bool drawnWhole(Changes& changes) {
+  return std::ranges::any_of(changes.boxes(),
+                             [&](const PixelBox& part) { return part.holds(changes.whole()); });
+}
 
 }  // namespace
 
@@ -67,8 +73,10 @@ void Floors::update(Changes& changes) {
   steady_in_place_ = steady_frames_ > 0 ? std::min(steady_in_place_, changes.inPlace()) : changes.inPlace();
   const size_t next = std::min(steady_, steady_in_place_);
   steady_frames_ = next > 0 ? steady_frames_ + 1 : 0;
-  // A floor is made again only where it would reach much higher or lower than the one kept.
-  if (steady_frames_ >= kSteadyFrames) {
+  // A floor is made again only where it would reach much higher or lower than the one kept. Under a fade
+  // over the whole frame, which draws all of it again each frame, it is made as soon as the bottom has stayed
+  // the same for two.
+  if (steady_frames_ >= (drawnWhole(changes) ? kQuickFrames : kSteadyFrames)) {
     steady_frames_ = 0;
     if (floor_ == 0 || next > 2 * floor_ || 2 * next < floor_) {
       floor_ = next;
@@ -95,11 +103,9 @@ void Floors::updateTop(const Changes& changes) {
 }
 
 void Floors::raiseTop(Changes& changes) {
-  // Where the whole frame is drawn again anyway (a fade over all of it), the upper floor costs only its copy,
-  // and is made as soon as its calls have stayed as they are for two frames.
-  const bool whole =
-      std::ranges::any_of(changes.boxes(), [&](const PixelBox& part) { return part.holds(changes.whole()); });
-  if (top_frames_ < (whole ? kQuickFrames : kSteadyFrames)) return;
+  // Where the whole frame is drawn again anyway, the upper floor is made as soon as its calls have stayed as
+  // they are for two frames.
+  if (top_frames_ < (drawnWhole(changes) ? kQuickFrames : kSteadyFrames)) return;
   top_frames_ = 0;
   if (steady_top_ <= std::max(top_, floor_)) return;
   makeFloor(changes, 1, top_ > 0 ? top_ : floor_, steady_top_);

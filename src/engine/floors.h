@@ -1,13 +1,14 @@
 // Which calls at the bottom of the frame are kept drawn, on copies of the picture that the device keeps, so
 // that a damaged box that no solid call covers starts from such a copy instead of from black and those calls.
 //
-// The floor reaches up to where the frames' larger changes have begun for a few frames; a call below it that
-// changes only in its looks has the floor drawn again where it was and is, and any other change below it
-// drops it. Over the floor, an upper floor holds the calls up to the lowest that has stayed the same for a
-// few frames, or for two where the whole frame is drawn again anyway (cards under the effects that play over
-// them); it goes as soon as one of those changes, and comes back once they are still again, drawn from the
-// floor. Either floor is taken from the picture the last frame left, drawn afresh only where that frame had
-// calls above it or something changed.
+// The floor reaches up to where the frames' larger changes have begun for a few frames, or for two where the
+// whole frame is drawn again anyway (a fade over all of it, which begins by dropping the floor under it); a
+// call below it that changes only in its looks has the floor drawn again where it was and is, and any other
+// change below it drops it. Over the floor, an upper floor holds the calls up to the lowest that has stayed
+// the same for a few frames, or for two where the whole frame is drawn again anyway (cards under the effects
+// that play over them); it goes as soon as one of those changes, and comes back once they are still again,
+// drawn from the floor. Either floor is taken from the picture the last frame left, drawn afresh only where
+// that frame had calls above it or something changed.
 #pragma once
 
 #include <cstddef>

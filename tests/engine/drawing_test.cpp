@@ -299,6 +299,16 @@ TEST_F(Drawing, WhatStaysStillUnderAChangeIsKeptAndDrawnAgainWhereItChanges) {
   frames(10, false, "a box added under the floor as another there moved");
   bottom.front()->setZ(6);
   frames(10, false, "a box from under the floor to over it");
+
+  // A veil over all of it that comes under the top and fades, so that each frame is drawn again whole, while
+  // a box at the bottom changes its looks every other frame: the floors are made again under the veil within
+  // a few frames, and drawn again where that box is.
+  auto& veil = scene().add<ColorBox>({240, 400, 6}, Size{480, 800}, kBlack, 0.1F);
+  for (int each = 0; each < 20; ++each) {
+    veil.setOpacity(0.1F + 0.03F * static_cast<float>(each));
+    if (each % 2 == 0) bottom[3]->setColor(each % 4 == 0 ? kRed : kGreen);
+    frames(1, false, "the veil fading, step " + std::to_string(each));
+  }
 }
 
 TEST_F(Drawing, TheBudgetDropsOnlyWhatNothingHolds) {
