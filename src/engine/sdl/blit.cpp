@@ -1,6 +1,7 @@
 #include "engine/sdl/blit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -80,7 +80,9 @@ struct SdlTexture : Texture {
   // Made when it is first needed.
   mutable std::unique_ptr<Runs> runs;
   mutable std::vector<uint32_t> swapped;  // each row the column of the same place
-  mutable std::vector<uint32_t> halved;   // each pixel the mean of the four at twice its place
+  mutable std::unique_ptr<Runs> swapped_runs;
+  mutable std::vector<uint32_t> halved;  // each pixel the mean of the four at twice its place
+  mutable std::unique_ptr<Runs> halved_runs;
   mutable std::vector<uint32_t, Apart<uint32_t>>
       edged;  // bordered by a pixel each side that repeats the edge's
   mutable std::vector<uint32_t, Apart<uint32_t>> edged_halved;  // the half-size picture so bordered
@@ -119,6 +121,15 @@ struct SdlTexture : Texture {
     return swapped.data();
   }
 
+  // The runs of the swapped copy, once it is made.
+  const Runs* runsOfSwapped() const {
+    if (!swapped_runs && !swapped.empty()) {
+      const auto height = static_cast<int>(size.height);
+      swapped_runs = std::make_unique<Runs>(swapped.data(), height, height, static_cast<int>(size.width));
+    }
+    return swapped_runs.get();
+  }
+
   // Its pitch is half the width, rounded up; a last odd row or column is the mean of itself alone.
   const uint32_t* halvedPixels() const {
     const auto width = static_cast<int>(size.width);
@@ -144,6 +155,16 @@ struct SdlTexture : Texture {
       }
     }
     return halved.data();
+  }
+
+  // The runs of the half-size picture, once it is made.
+  const Runs* runsOfHalf() const {
+    if (!halved_runs && !halved.empty()) {
+      const int half_width = (static_cast<int>(size.width) + 1) / 2;
+      halved_runs = std::make_unique<Runs>(halved.data(), half_width, half_width,
+                                           (static_cast<int>(size.height) + 1) / 2);
+    }
+    return halved_runs.get();
   }
 
   // Of the picture a copy samples from `source`, its own or its half-size one, that picture bordered by its
@@ -569,8 +590,12 @@ class SdlRenderer final : public Renderer {
           copy.source_pitch = static_cast<int>(texture.size.height);
           copy.from = {copy.from.top, copy.from.left, copy.from.bottom, copy.from.right};
           m = {.u0 = m.v0, .du_dx = m.dv_dx, .du_dy = 0, .v0 = m.u0, .dv_dx = 0, .dv_dy = m.du_dy};
+          if (copy.blend != Blend::Replace) copy.runs = texture.runsOfSwapped();
         }
       }
+      // Mirrored or half turned, it is copied upright from the picture's own rows.
+      if (upright && copy.blend != Blend::Replace && copy.source == texture.words)
+        copy.runs = texture.runsOfPixels();
     }
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
     edge(texture, copy);
@@ -612,8 +637,8 @@ class SdlRenderer final : public Renderer {
                     .v0 = m.v0 / 2,
                     .dv_dx = m.dv_dx / 2,
                     .dv_dy = m.dv_dy / 2};
-    // What is known of the picture's runs and opacities is not of its half.
-    copy.runs = nullptr;
+    // What is known of the picture's runs and opacities is not of its half; the half has runs of its own.
+    if (copy.runs) copy.runs = texture.runsOfHalf();
     copy.mask = nullptr;
     // Shrunk by exactly half, from a whole pixel, each sample is a pixel of the half: it is copied as it is,
     // which lays the same pixels as sampling it.
