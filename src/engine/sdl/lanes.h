@@ -29,6 +29,7 @@ struct NoLanes {
   static constexpr int kPixels = 1;
   static constexpr int kSpread = 1;
   static constexpr bool kShuffles = false;
+  static constexpr bool kRoundsProducts = false;
   static V load(const uint32_t* at);
   static void store(uint32_t* at, V pixels);
   static V loadFirst(const uint32_t* at, int count);
@@ -50,6 +51,7 @@ struct NoLanes {
   static V both(V a, V b);
   static V shiftUp(V a, int bits);
   static V mulHigh(V a, V b);
+  static V mulRounded(V a, V b);
   static V most(V a, V b);
   static bool anyAbove(V a, V b);
   static V interleaveLow(V a, V b);
@@ -226,7 +228,11 @@ struct Sse2Lanes : TwoPixels {
   using V = __m128i;
   static constexpr int kPixels = 4;
   static constexpr bool kShuffles = false;  // no SSSE3
-  static constexpr int kSpread = 4;         // pixels that `spreadPixels` and `weighPixels` take
+  // Whether `mulRounded` is had (SSSE3): each signed lane's product over 32768, rounded to the nearest. Here
+  // it is only declared, for kernels that take it only where it is had.
+  static constexpr bool kRoundsProducts = false;
+  static V mulRounded(V a, V b);
+  static constexpr int kSpread = 4;  // pixels that `spreadPixels` and `weighPixels` take
 
   [[gnu::always_inline]] static V load(const uint32_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -429,6 +435,10 @@ struct Avx2Lanes : TwoPixels {
     return _mm256_slli_epi16(a, bits);
   }
   [[gnu::target("avx2"), gnu::always_inline]] static V mulHigh(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+  static constexpr bool kRoundsProducts = true;
+  [[gnu::target("avx2"), gnu::always_inline]] static V mulRounded(V a, V b) {
+    return _mm256_mulhrs_epi16(a, b);
+  }
   [[gnu::target("avx2"), gnu::always_inline]] static V most(V a, V b) { return _mm256_max_epi16(a, b); }
   [[gnu::target("avx2"), gnu::always_inline]] static bool anyAbove(V a, V b) {
     return _mm256_movemask_epi8(_mm256_cmpgt_epi16(a, b)) != 0;
@@ -610,6 +620,8 @@ struct Avx512Lanes : TwoPixels {
     return _mm512_slli_epi16(a, static_cast<unsigned>(bits));
   }
   KINGDOMS_AVX512 static V mulHigh(V a, V b) { return _mm512_mulhi_epu16(a, b); }
+  static constexpr bool kRoundsProducts = true;
+  KINGDOMS_AVX512 static V mulRounded(V a, V b) { return _mm512_mulhrs_epi16(a, b); }
   KINGDOMS_AVX512 static V most(V a, V b) { return _mm512_max_epi16(a, b); }
   KINGDOMS_AVX512 static bool anyAbove(V a, V b) { return _mm512_cmpgt_epi16_mask(a, b) != 0; }
   KINGDOMS_AVX512 static V interleaveLow(V a, V b) { return _mm512_unpacklo_epi16(a, b); }
