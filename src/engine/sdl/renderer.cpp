@@ -31,6 +31,8 @@ constexpr float kLargestPixels = 32768;
 // Whether stretched copies of pictures of one colour are laid as that colour, which makes the same pixels as
 // sampling them.
 bool fill_one_colour = true;
+// Whether copies are given their pictures' runs.
+bool know_runs = true;
 // A turn smaller than this is not worth what turning costs.
 constexpr double kLeastTurn = 0.5;
 // A turn this close to a quarter turn, or to a half, is taken as one, in degrees: such a copy is an upright
@@ -597,6 +599,7 @@ class SdlRenderer final : public Renderer {
       if (upright && copy.blend != Blend::Replace && copy.source == texture.words)
         copy.runs = texture.runsOfPixels();
     }
+    if (!know_runs) copy.runs = nullptr;
     copy.one_colour = texture.colour.has_value() && fill_one_colour;
     edge(texture, copy);
     bands_->blit(canvas_, area, copy);
@@ -762,6 +765,8 @@ bool savePng(const Shot& shot, const std::filesystem::path& file) {
 }
 
 void fillOneColour(bool on) { fill_one_colour = on; }
+
+void knowRuns(bool on) { know_runs = on; }
 
 std::unique_ptr<Renderer> offscreenRenderer(Size pixels) {
   Surface target = newSurface(static_cast<int>(pixels.width), static_cast<int>(pixels.height));

@@ -51,6 +51,10 @@ class Renderer : public Device {
 // Whether an upright stretched copy of a picture whose pixels are all one colour is laid as that colour,
 // row by row, rather than sampled. Both make the same pixels.
 void fillOneColour(bool on);
+// Whether copies are told where their pictures' runs of transparent and other pixels lie (of the picture,
+// its half-size copy or its copy with rows and columns swapped), which lets them pass over what lays
+// nothing. Both make the same pixels.
+void knowRuns(bool on);
 
 // Both throw StartError.
 std::unique_ptr<Renderer> windowRenderer(SDL_Window* window);
