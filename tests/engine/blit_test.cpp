@@ -696,7 +696,8 @@ struct Composite {
   bool with_mask = false;
   bool one_colour = false;
   bool fill = false;
-  int band = 0;  // if not 0, laid in bands of so many rows, each in two parts side by side
+  int band = 0;   // if not 0, laid in bands of so many rows, each in two parts side by side
+  int split = 0;  // where the parts meet, from the area's left, of its width and one more
 
   std::string named() const {
     const Mapping& m = mapping;
@@ -763,7 +764,7 @@ struct Composite {
       blit({target.data(), target_pitch}, area, copy);
       return {before, crcOf(0, target)};
     }
-    const int middle = area.left + (area.right - area.left) / 3;
+    const int middle = area.left + split % (area.right - area.left + 1);
     for (int top = area.top; top < area.bottom; top += band) {
       const int bottom = std::min(area.bottom, top + band);
       blit({target.data(), target_pitch}, {area.left, top, middle, bottom}, copy);
@@ -1008,9 +1009,22 @@ TEST_P(EverySet, LaysTheSamePixelsInBandsAsWhole) {
   for (size_t at = 0; at < all.size(); ++at) {
     Composite banded = all[at];
     banded.band = 1 + static_cast<int>(at % 7);
-    ASSERT_EQ(banded.laid().second, all[at].laid().second)
-        << nameOf(GetParam()) << ", composite " << at << " in bands of " << banded.band << ": "
-        << all[at].named();
+    // Parts of every width: of a small copy, each in turn, and else a third, or one or two columns at either
+    // edge.
+    const int width = banded.area.right - banded.area.left;
+    std::vector<int> splits;
+    if (width <= 48) {
+      for (int split = 0; split <= width; ++split) splits.push_back(split);
+    } else {
+      splits.push_back(std::vector<int>{width / 3, 1, 2, width - 1, width - 2}[at % 5]);
+    }
+    const uint32_t whole = all[at].laid().second;
+    for (const int split : splits) {
+      banded.split = split;
+      ASSERT_EQ(banded.laid().second, whole)
+          << nameOf(GetParam()) << ", composite " << at << " in bands of " << banded.band << ", split at "
+          << split << ": " << all[at].named();
+    }
   }
 }
 
