@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/files.h"
 #include "engine/trace.h"
@@ -51,23 +52,56 @@ Bone readBone(const json& source) {
     bone.keys.push_back({key.value("t", 0.0), pose, key.value("ease", Ease::Linear)});
   }
   std::ranges::stable_sort(bone.keys, {}, &Bone::Key::time);
+  bone.findShown();
   return bone;
 }
 
 }  // namespace
 
-std::optional<Pose> Bone::poseAt(Seconds time) const {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-  if (next == keys.begin()) return std::nullopt;
-  const Key& key = *std::prev(next);
-  if (next == keys.end()) return key.pose;
+size_t Bone::keyAfter(Seconds time, size_t from) const {
+  size_t next = from;
+  if (next > keys.size() || (next > 0 && keys[next - 1].time > time)) next = 0;
+  while (next < keys.size() && keys[next].time <= time) ++next;
+  return next;
+}
 
-  const float share = eased(key.ease, static_cast<float>((time - key.time) / (next->time - key.time)));
+float Bone::shareAt(Seconds time, size_t next) const {
+  const Key& key = keys[next - 1];
+  return eased(key.ease, static_cast<float>((time - key.time) / (keys[next].time - key.time)));
+}
+
+std::optional<Pose> Bone::poseAt(Seconds time, size_t next) const {
+  if (next == 0) return std::nullopt;
+  const Key& key = keys[next - 1];
+  if (next == keys.size()) return key.pose;
+
+  const float share = shareAt(time, next);
   const Pose& from = key.pose;
-  const Pose& to = next->pose;
+  const Pose& to = keys[next].pose;
   return Pose{from.position + (to.position - from.position) * share,
               from.scale + (to.scale - from.scale) * share, std::lerp(from.rotation, to.rotation, share),
               std::lerp(from.opacity, to.opacity, share), mix(from.color, to.color, share)};
+}
+
+// Between two keys of no opacity, and after a last key of none, a bone is not seen: there `opacityAt` is 0
+// or less whatever the time.
+void Bone::findShown() {
+  shown_from = std::numeric_limits<Seconds>::infinity();
+  shown_until = -shown_from;
+  for (size_t next = 1; next <= keys.size(); ++next) {
+    const float opacity = keys[next - 1].pose.opacity;
+    const bool dark = next == keys.size() ? opacity <= 0 : opacity == 0 && keys[next].pose.opacity == 0;
+    if (dark) continue;
+    shown_from = std::min(shown_from, keys[next - 1].time);
+    shown_until = next == keys.size() ? std::numeric_limits<Seconds>::infinity() : keys[next].time;
+  }
+}
+
+float Bone::opacityAt(Seconds time, size_t next) const {
+  if (next == 0) return 0;
+  const Key& key = keys[next - 1];
+  if (next == keys.size()) return key.pose.opacity;
+  return std::lerp(key.pose.opacity, keys[next].pose.opacity, shareAt(time, next));
 }
 
 std::optional<Animation> parseAnimation(std::string_view text) {

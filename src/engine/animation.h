@@ -36,9 +36,24 @@ struct Bone {
   Point anchor = anchor::kCentre;
   bool additive = false;
   std::vector<Key> keys;
+  // Outside these times it is never seen: before its first key, or where it has faded out and stays so
+  // (`findShown`). Most bones of a movement are unseen at any one time.
+  Seconds shown_from = 0;
+  Seconds shown_until = 0;
 
   // Nothing before its first key.
-  std::optional<Pose> poseAt(Seconds time) const;
+  std::optional<Pose> poseAt(Seconds time) const { return poseAt(time, keyAfter(time)); }
+  // Of the keys, the first after that time, looked for from `from` on where no key before it is after.
+  // A movement's time mostly moves on by a step, and so stays between the same two keys.
+  size_t keyAfter(Seconds time, size_t from = 0) const;
+  // Where `next` is the key after that time: the pose, and its opacity alone.
+  std::optional<Pose> poseAt(Seconds time, size_t next) const;
+  float opacityAt(Seconds time, size_t next) const;
+  // Finds the times when it may be seen, from its keys.
+  void findShown();
+
+ private:
+  float shareAt(Seconds time, size_t next) const;
 };
 
 struct Movement {

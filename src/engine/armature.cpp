@@ -39,6 +39,7 @@ void Armature::begin(const Movement* movement, std::string_view asked_for, Callb
   if (movement) {
     for (const Bone& bone : movement->bones)
       images_.push_back(director().textures().loadtexture(bone.picture));
+    next_keys_.assign(images_.size(), 0);
   } else if (animation_) {
     trace(Trace::Missing, name_ + ":" + std::string(asked_for));
   }
@@ -47,6 +48,7 @@ void Armature::begin(const Movement* movement, std::string_view asked_for, Callb
 void Armature::stop() {
   movement_ = nullptr;
   images_.clear();
+  next_keys_.clear();
   then_ = {};
   time_ = 0;
   playing_ = false;
@@ -68,9 +70,11 @@ void Armature::advance() {
 void Armature::paint(Device& device, const Transform& transform, const Paint& paint) {
   for (size_t i = 0; i < images_.size(); ++i) {
     const Bone& bone = movement_->bones[i];
-    const std::optional<Pose> pose = bone.poseAt(time_);
     const Texture* texture = images_[i] ? images_[i]->texture() : nullptr;
-    if (!texture || !pose || pose->opacity <= 0) continue;
+    if (time_ < bone.shown_from || time_ >= bone.shown_until) continue;
+    const size_t next = next_keys_[i] = bone.keyAfter(time_, next_keys_[i]);
+    if (!texture || bone.opacityAt(time_, next) <= 0) continue;
+    const std::optional<Pose> pose = bone.poseAt(time_, next);
     const Rect box{{}, texture->pixels()};
     const Point pivot{bone.anchor.x * box.size.width, bone.anchor.y * box.size.height};
     device.draw(*texture, box, box,

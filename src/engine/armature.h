@@ -41,6 +41,7 @@ class Armature : public Node {
   std::shared_ptr<const Animation> animation_;
   const Movement* movement_ = nullptr;
   std::vector<std::shared_ptr<Image>> images_;  // one for each bone
+  std::vector<size_t> next_keys_;               // of each bone, the key after the time it was last drawn at
   Callback then_;
   Seconds time_ = 0;
   bool playing_ = false;

@@ -25,7 +25,12 @@ Rect Transform::bounds(const Rect& rect) const {
 
 Color mix(Color from, Color to, float share) {
   const auto channel = [t = std::clamp(share, 0.0F, 1.0F)](float low, float high) {
-    return static_cast<uint8_t>(std::lround(std::lerp(low, high, t)));
+    const float value = std::lerp(low, high, t);
+    if (!(value >= 0 && value < 256)) return static_cast<uint8_t>(std::lround(value));
+    // Rounded as `lround` rounds, half away from zero, without a call for each channel: what is cut off by
+    // truncating is exact.
+    const auto whole = static_cast<int>(value);
+    return static_cast<uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5F ? 1 : 0));
   };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <limits>
+
+#include "engine/animation.h"
 #include "engine/armature.h"
 #include "engine/button.h"
 #include "engine/stage.h"
@@ -106,6 +110,48 @@ TEST_F(Time, AOneShotMovementEndsAndThenDrawsNothing) {
   hit.playIndex(1);
   steps(200);
   EXPECT_TRUE(hit.playing());
+}
+
+// An armature finds each bone's keys from where it found them the frame before, and passes over a bone
+// outside the times when it may be seen. Both must find what a search of all the keys finds, wherever the
+// time goes: on by steps, round a loop, or back.
+TEST(Bones, AreFoundAndPassedOverAsASearchOfAllTheirKeysFindsThem) {
+  const auto animation = parseAnimation(R"({"movements": [{"name": "all", "duration": 2, "bones": [
+    {"picture": "fades in and out", "keys": [{"t": 0.2, "opacity": 0}, {"t": 0.5, "opacity": 1},
+                                             {"t": 0.9, "opacity": 0}]},
+    {"picture": "dark between", "keys": [{"t": 0, "opacity": 1}, {"t": 0.3, "opacity": 0},
+                                         {"t": 0.8, "opacity": 0}, {"t": 1.2, "opacity": 0.5}]},
+    {"picture": "stays", "keys": [{"t": -0.5, "opacity": 0, "ease": "in"}, {"t": 0.5, "opacity": 1}]},
+    {"picture": "at once", "keys": [{"t": 0.4, "opacity": 1}, {"t": 0.4, "opacity": 0},
+                                    {"t": 1, "opacity": 0}, {"t": 1, "opacity": 1}, {"t": 1.5, "opacity": 0}]},
+    {"picture": "never", "keys": [{"t": 0, "opacity": 0}, {"t": 1, "opacity": 0}]},
+    {"picture": "no keys", "keys": []}]}]})");
+  ASSERT_TRUE(animation);
+  std::vector<Seconds> times;
+  for (int step = 0; step < 150; ++step) times.push_back(step * kStep);  // on by steps, past the end
+  for (const Seconds time : {0.5, 0.1, 1.2, 1.2, -1.0, 0.4, 0.4 + kInstant, 1.0, 1.5, 3.0, 0.0})
+    times.push_back(time);
+  for (const Bone& bone : animation->front().bones) {
+    size_t next = 0;
+    for (const Seconds time : times) {
+      const auto after = std::ranges::upper_bound(bone.keys, time, {}, &Bone::Key::time);
+      next = bone.keyAfter(time, next);
+      ASSERT_EQ(next, static_cast<size_t>(after - bone.keys.begin())) << bone.picture << " at " << time;
+      const std::optional<Pose> pose = bone.poseAt(time, next);
+      ASSERT_EQ(pose.has_value(), next > 0) << bone.picture << " at " << time;
+      if (pose) {
+        EXPECT_EQ(bone.opacityAt(time, next), pose->opacity) << bone.picture << " at " << time;
+      }
+      if (pose && pose->opacity > 0) {
+        EXPECT_TRUE(time >= bone.shown_from && time < bone.shown_until) << bone.picture << " at " << time;
+      }
+    }
+  }
+  EXPECT_EQ(animation->front().bones[0].shown_from, 0.2);
+  EXPECT_EQ(animation->front().bones[0].shown_until, 0.9);
+  EXPECT_EQ(animation->front().bones[2].shown_until, std::numeric_limits<Seconds>::infinity());
+  EXPECT_GT(animation->front().bones[4].shown_from, animation->front().bones[4].shown_until);
+  EXPECT_GT(animation->front().bones[5].shown_from, animation->front().bones[5].shown_until);
 }
 
 TEST_F(Time, NothingWaitsForAMissingOrCorruptAnimation) {
