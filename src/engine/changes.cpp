@@ -1,6 +1,7 @@
 #include "engine/changes.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -17,11 +18,34 @@ bool same(const Paint& one, const Paint& other) {
   return one.color == other.color && one.opacity == other.opacity && one.additive == other.additive;
 }
 
+// The same bits, which are then placed the same way; unlike `==`, a zero is not its negative, nor is a
+// number that is none unlike itself.
+bool sameBits(float one, float other) {
+  return std::bit_cast<uint32_t>(one) == std::bit_cast<uint32_t>(other);
+}
+
+bool sameBits(const Rect& one, const Rect& other) {
+  return sameBits(one.origin.x, other.origin.x) && sameBits(one.origin.y, other.origin.y) &&
+         sameBits(one.size.width, other.size.width) && sameBits(one.size.height, other.size.height);
+}
+
+bool sameBits(const Transform& one, const Transform& other) {
+  return sameBits(one.a, other.a) && sameBits(one.b, other.b) && sameBits(one.c, other.c) &&
+         sameBits(one.d, other.d) && sameBits(one.shift.x, other.shift.x) &&
+         sameBits(one.shift.y, other.shift.y);
+}
+
+bool sameBits(const Paint& one, const Paint& other) {
+  return one.color == other.color && sameBits(one.opacity, other.opacity) && one.additive == other.additive;
+}
+
 }  // namespace
 
 void Changes::forget() {
   forgotten_ = true;
   last_.clear();
+  last_extents_.clear();
+  last_solids_.clear();
   unchanged_ = 0;
   in_place_ = 0;
 }
@@ -29,28 +53,45 @@ void Changes::forget() {
 void Changes::begin(const PixelBox& whole) {
   whole_ = whole;
   calls_.clear();
+  extents_.clear();
+  solids_.clear();
 }
 
 void Changes::end() {
   forgotten_ = false;
+  swapFrames();
+}
+
+void Changes::swapFrames() {
   std::swap(calls_, last_);
+  std::swap(extents_, last_extents_);
+  std::swap(solids_, last_solids_);
 }
 
 void Changes::record(const Device& device, uint64_t owner, uint32_t index, const Texture* texture,
                      const Rect& source, const Rect& target, const Transform& transform, const Paint& paint,
                      const Rect& clip) {
-  // Mostly, a call is made just as the last frame's in the same place was, and lies where that lay.
+  // Mostly, a call is made just as the last frame's in the same place was, and lies where that lay. Its
+  // numbers are compared bit for bit: the same bits are placed the same.
   const size_t at = calls_.size();
-  const bool as_before = !forgotten_ && at < last_.size() && last_[at].owner == owner &&
-                         last_[at].index == index && last_[at].texture_id == (texture ? texture->id() : 0) &&
-                         same(last_[at].source, source) && same(last_[at].target, target) &&
-                         same(last_[at].transform, transform) && same(last_[at].paint, paint) &&
-                         same(last_[at].clip, clip);
-  const Footprint footprint =
-      as_before ? last_[at].footprint : device.footprint(texture, source, target, transform, paint, clip);
-  if (footprint.box.empty()) return;
-  calls_.push_back({owner, index, texture, texture ? texture->id() : 0, source, target, transform, paint,
-                    clip, footprint});
+  const uint64_t texture_id = texture ? texture->id() : 0;
+  Call& call = calls_.emplace_back(owner, index, texture, texture_id, source, target, transform, paint, clip);
+  const Call* before = !forgotten_ && at < last_.size() ? &last_[at] : nullptr;
+  if (before && before->owner == owner && before->index == index && before->texture_id == texture_id &&
+      sameBits(before->source, source) && sameBits(before->target, target) &&
+      sameBits(before->transform, transform) && sameBits(before->paint, paint) &&
+      sameBits(before->clip, clip)) {
+    call.footprint = before->footprint;
+    call.as_before = true;
+  } else {
+    call.footprint = device.footprint(texture, source, target, transform, paint, clip);
+    if (call.footprint.box.empty()) {
+      calls_.pop_back();
+      return;
+    }
+  }
+  extents_.push_back({call.footprint.box, call.footprint.solid});
+  if (!call.footprint.solid.empty()) solids_.push_back(static_cast<uint32_t>(at));
 }
 
 bool Changes::looksAlike(const Call& one, const Call& other) {
@@ -72,13 +113,8 @@ void Changes::find() {
     damage_.push_back(whole_);
     return;
   }
-  size_t& same = unchanged_;
-  for (same = 0; same < calls_.size() && same < last_.size(); ++same) {
-    const Call& call = calls_[same];
-    const Call& before = last_[same];
-    if (call.owner != before.owner || call.index != before.index || !looksAlike(call, before)) break;
-  }
-  for (in_place_ = same; in_place_ < calls_.size() && in_place_ < last_.size(); ++in_place_) {
+  const size_t common = std::min(calls_.size(), last_.size());
+  for (in_place_ = 0; in_place_ < common; ++in_place_) {
     const Call& call = calls_[in_place_];
     const Call& before = last_[in_place_];
     if (call.owner != before.owner || call.index != before.index) break;
@@ -87,10 +123,10 @@ void Changes::find() {
   // Each call is looked for where the last frame had the call after the one matched before, and only
   // failing that by its key. A call that is found before one that came later in the last frame has moved
   // in the order, and is redrawn: so whatever is left alone keeps its order.
-  matched_.assign(last_.size(), false);
-  changed_before_.assign(last_.size(), true);
+  matched_.assign(last_.size(), 0);
+  changed_before_.assign(last_.size(), 1);
   counterpart_.assign(calls_.size(), kNone);
-  changed_.assign(calls_.size(), true);
+  changed_.assign(calls_.size(), 1);
   indexed_ = false;
   size_t next = 0;
   size_t latest = 0;
@@ -110,21 +146,27 @@ void Changes::find() {
       continue;
     }
     const Call& before = last_[*found];
-    matched_[*found] = true;
+    matched_[*found] = 1;
     next = *found + 1;
     counterpart_[at_now] = *found;
-    if ((any_matched && *found < latest) || !looksAlike(before, call)) {
+    const bool alike = (call.as_before && *found == at_now) || looksAlike(before, call);
+    if ((any_matched && *found < latest) || !alike) {
       damage(before.footprint.box);
-      damage(call.footprint.box);
+      // What changes only in its looks lies where it lay, and that box is damaged already.
+      if (call.footprint.box != before.footprint.box) damage(call.footprint.box);
     } else {
-      changed_[at_now] = false;
-      changed_before_[*found] = false;
+      changed_[at_now] = 0;
+      changed_before_[*found] = 0;
     }
     latest = any_matched ? std::max(latest, *found) : *found;
     any_matched = true;
   }
   for (size_t at = 0; at < last_.size(); ++at) {
     if (!matched_[at]) damage(last_[at].footprint.box);
+  }
+  // The calls at the bottom that are as they were: each was found in its own place, as the one after the
+  // last found, and looks alike.
+  for (unchanged_ = 0; unchanged_ < in_place_ && !changed_[unchanged_]; ++unchanged_) {
   }
 
   growDamage();
@@ -173,13 +215,13 @@ std::optional<size_t> Changes::findLast(const Call& call) const {
 // Whether the box looks as it did, being covered by a solid call that is as it was, over which nothing has
 // changed, come or gone.
 bool Changes::hidden(const PixelBox& part) const {
-  for (size_t at = calls_.size(); at-- > 0;) {
-    const Call& call = calls_[at];
-    if (!call.footprint.box.meets(part)) continue;
+  for (size_t at = extents_.size(); at-- > 0;) {
+    const Extent& extent = extents_[at];
+    if (!extent.box.meets(part)) continue;
     if (changed_[at]) return false;
-    if (!call.footprint.solid.holds(part)) continue;
-    for (size_t above = counterpart_[at] + 1; above < last_.size(); ++above) {
-      if (changed_before_[above] && last_[above].footprint.box.meets(part)) return false;
+    if (!extent.solid.holds(part)) continue;
+    for (size_t above = counterpart_[at] + 1; above < last_extents_.size(); ++above) {
+      if (changed_before_[above] && last_extents_[above].box.meets(part)) return false;
     }
     return true;
   }
@@ -195,18 +237,17 @@ void Changes::damage(const PixelBox& box) {
   PixelBox grown{std::max(box.left, whole_.left), std::max(box.top, whole_.top),
                  std::min(box.right, whole_.right), std::min(box.bottom, whole_.bottom)};
   if (grown.empty()) return;
-  for (size_t at = 0; at < damage_.size();) {
+  for (size_t at = 0; at < damage_.size(); ++at) {
+    // Most boxes meet none of the others, so that is asked first.
     const PixelBox& part = damage_[at];
+    if (!part.meets(grown)) continue;
     if (part.holds(grown)) return;
     const PixelBox both = grown.joined(part);
-    if (part.meets(grown) && area(both) <= area(grown) + area(part)) {
-      grown = both;
-      damage_[at] = damage_.back();
-      damage_.pop_back();
-      at = 0;
-    } else {
-      ++at;
-    }
+    if (area(both) > area(grown) + area(part)) continue;
+    grown = both;
+    damage_[at] = damage_.back();
+    damage_.pop_back();
+    at = SIZE_MAX;  // and so from the first again
   }
   damage_.push_back(grown);
 }
@@ -217,24 +258,25 @@ void Changes::replay(Device& device, size_t from, size_t to, int floor) const {
     device.limit(&part);
     device.clip(kWholeScreen);
     // What lies under a solid call that covers the box is not seen.
-    size_t start = to;
-    while (start > from && !calls_[start - 1].footprint.solid.holds(part)) --start;
-    if (start > from) {
-      --start;
-    } else if (from > 0) {
+    size_t start = from;
+    bool covered = false;
+    for (auto solid = solids_.rbegin(); solid != solids_.rend() && *solid >= from; ++solid) {
+      if (*solid < to && extents_[*solid].solid.holds(part)) {
+        start = *solid;
+        covered = true;
+        break;
+      }
+    }
+    if (!covered && from > 0) {
       device.drawFloor(floor, part);
-    } else {
+    } else if (!covered) {
       device.fill(kWholeScreen, {kBlack});
     }
     for (size_t at = start; at < to; ++at) {
+      if (!extents_[at].box.meets(part)) continue;
       const Call& call = calls_[at];
-      if (!call.footprint.box.meets(part)) continue;
-      device.clip(call.clip);
-      if (call.texture) {
-        device.draw(*call.texture, call.source, call.target, call.transform, call.paint);
-      } else {
-        device.fill(call.target, call.paint);
-      }
+      device.redraw(call.texture, call.source, call.target, call.transform, call.paint, call.clip,
+                    call.footprint);
     }
   }
   device.limit(nullptr);
@@ -242,10 +284,10 @@ void Changes::replay(Device& device, size_t from, size_t to, int floor) const {
 }
 
 void Changes::replayLast(Device& device) {
-  std::swap(calls_, last_);
+  swapFrames();
   damage_.assign(1, whole_);
   replay(device, 0, calls_.size(), 0);
-  std::swap(calls_, last_);
+  swapFrames();
 }
 
 }  // namespace engine

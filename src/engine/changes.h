@@ -30,6 +30,8 @@ class Changes {
     Paint paint;
     Rect clip;
     Footprint footprint;
+    // Made bit for bit as the last frame's call in the same place, by the same node: it looks alike.
+    bool as_before = false;
   };
 
   // The next frame is drawn whole.
@@ -57,7 +59,7 @@ class Changes {
   const std::vector<Call>& calls() const { return calls_; }
   const std::vector<Call>& last() const { return last_; }
   // Of this frame's calls, whether it came or changed.
-  bool changed(size_t at) const { return changed_[at]; }
+  bool changed(size_t at) const { return changed_[at] != 0; }
   // Calls at the bottom that are as they were in the last frame.
   size_t unchanged() const { return unchanged_; }
   // Calls at the bottom made by the same node and in the same place among its calls.
@@ -70,6 +72,8 @@ class Changes {
   void replayLast(Device& device);
 
  private:
+  // This frame's calls, and what is kept of each, become the last frame's, and the last frame's this one's.
+  void swapFrames();
   bool hidden(const PixelBox& part) const;
   static bool looksAlike(const Call& one, const Call& other);
   static uint64_t keyOf(const Call& call) { return call.owner * 0x9E3779B97F4A7C15ULL ^ call.index; }
@@ -80,11 +84,24 @@ class Changes {
 
   std::vector<Call> calls_;
   std::vector<Call> last_;
+  // Of each call, in the same order, what it may change and what it covers: each damaged box looks through
+  // them all, and here they lie together.
+  struct Extent {
+    PixelBox box;
+    PixelBox solid;
+  };
+  std::vector<Extent> extents_;
+  std::vector<Extent> last_extents_;
+  // Of the calls, those that cover something, in their order: few do, and a damaged box is drawn from the
+  // topmost that covers it.
+  std::vector<uint32_t> solids_;
+  std::vector<uint32_t> last_solids_;
   std::vector<PixelBox> damage_;
-  std::vector<bool> matched_;
-  std::vector<bool> changed_before_;  // of the last frame's calls, those that went or changed
-  std::vector<bool> changed_;         // of this frame's, those that came or changed
-  std::vector<size_t> counterpart_;   // in the last frame, of each of this frame's calls
+  // A byte each rather than a bit, as each is read and written once a call.
+  std::vector<uint8_t> matched_;
+  std::vector<uint8_t> changed_before_;  // of the last frame's calls, those that went or changed
+  std::vector<uint8_t> changed_;         // of this frame's, those that came or changed
+  std::vector<size_t> counterpart_;      // in the last frame, of each of this frame's calls
   static constexpr size_t kNone = SIZE_MAX;
   // The last frame's calls by their key, open addressed: each slot holds a place in `last_` plus one, or 0.
   // Built only when calls are not found in the order they came, and kept in size from frame to frame.

@@ -24,4 +24,15 @@ Footprint Device::footprint(const Texture* /*texture*/, const Rect& /*source*/, 
           {}};
 }
 
+void Device::redraw(const Texture* texture, const Rect& source, const Rect& target,
+                    const Transform& transform, const Paint& paint, const Rect& clip,
+                    const Footprint& /*footprint*/) {
+  this->clip(clip);
+  if (texture) {
+    draw(*texture, source, target, transform, paint);
+  } else {
+    fill(target, paint);
+  }
+}
+
 }  // namespace engine

@@ -73,6 +73,16 @@ struct Footprint {
   bool placed = false;
   PixelBox from;
   PixelBox to;
+  // How the device turned a copy that it did not lay upright (`from` is its source then), for the device
+  // alone: with `to` and `from`, enough to lay the call again without placing it anew (`redraw`).
+  struct Turn {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+    double degrees = 0;
+    bool mirrored = false;
+  } turn;
 };
 
 class Device {
@@ -116,6 +126,12 @@ class Device {
   // What `draw` would change inside `clip`; with no texture, what `fill` would.
   virtual Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                               const Transform& transform, const Paint& paint, const Rect& clip) const;
+  // Draws again, inside `clip`, a call of which `footprint` is what this device found, and with the same
+  // size of picture: as `fill` or `draw` would, but the device may lay it as it placed it then. It leaves
+  // the clip as it was, or at `clip`.
+  virtual void redraw(const Texture* texture, const Rect& source, const Rect& target,
+                      const Transform& transform, const Paint& paint, const Rect& clip,
+                      const Footprint& footprint);
   // Whether the device can keep copies of what has been drawn so far, to start parts of later frames from:
   // one for each level below `kFloors`.
   virtual bool keepsFloor() const { return false; }

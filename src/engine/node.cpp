@@ -117,18 +117,27 @@ int Node::takeLeftOut() { return std::exchange(left_out, 0); }
 
 bool Node::isNew() const { return serial_ > phase_began; }
 
+// As `walk` visits, without a call through a function for each node.
 void Node::draw(Device& device, const Appearance& outer) {
-  walk(outer, [&](Node& node, const Appearance& seen) {
-    if (seen.opacity <= 0 || seen.clip.empty()) return;
-    if (node.serial_ > drawn_up_to) {
-      ++left_out;
-      return;
-    }
-    device.clip(seen.clip);
-    device.paintFor(node.serial_);
-    node.paint(device, seen.transform, {node.color_, seen.opacity});
-    device.paintFor(0);
-  });
+  if (!visible_) return;
+  const Appearance own = appearanceIn(outer);
+  const Appearance inner = passedOn(own);
+  auto child = children_.begin();
+  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->draw(device, inner);
+  drawSelf(device, own);
+  for (; child != children_.end(); ++child) (*child)->draw(device, inner);
+}
+
+void Node::drawSelf(Device& device, const Appearance& seen) {
+  if (seen.opacity <= 0 || seen.clip.empty()) return;
+  if (serial_ > drawn_up_to) {
+    ++left_out;
+    return;
+  }
+  device.clip(seen.clip);
+  device.paintFor(serial_);
+  paint(device, seen.transform, {color_, seen.opacity});
+  device.paintFor(0);
 }
 
 Node::TaskId Node::start(Action action, bool is_schedule) {

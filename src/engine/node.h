@@ -197,6 +197,7 @@ class Node {
 
  private:
   friend class Touches;
+  void drawSelf(Device& device, const Appearance& seen);
   template <class T>
   friend class Ref;
   struct Task;

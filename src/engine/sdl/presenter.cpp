@@ -83,6 +83,11 @@ class Presenter final : public Renderer {
     changed();
     picture_->draw(texture, source, target, transform, paint);
   }
+  void redraw(const Texture* texture, const Rect& source, const Rect& target, const Transform& transform,
+              const Paint& paint, const Rect& clip, const Footprint& footprint) override {
+    changed();
+    picture_->redraw(texture, source, target, transform, paint, clip, footprint);
+  }
   bool keepsFrame() const override { return picture_->keepsFrame(); }
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
                       const Transform& transform, const Paint& paint, const Rect& clip) const override {

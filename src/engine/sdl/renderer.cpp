@@ -257,13 +257,21 @@ struct Placement {
   bool mirrored = false;
 };
 
+// As `SDL_IntersectRect` finds it, nothing where that is empty; here, as each call asks it several times.
 SDL_Rect common(const SDL_Rect& one, const SDL_Rect& other) {
-  SDL_Rect both{};
-  if (!SDL_IntersectRect(&one, &other, &both)) return {};
-  return both;
+  if (one.w <= 0 || one.h <= 0 || other.w <= 0 || other.h <= 0) return {};
+  const int left = std::max(one.x, other.x);
+  const int top = std::max(one.y, other.y);
+  const int right = std::min(one.x + one.w, other.x + other.w);
+  const int bottom = std::min(one.y + one.h, other.y + other.h);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
 }
 
 PixelBox boxOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h}; }
+SDL_Rect rectOf(const PixelBox& box) {
+  return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
 
 class SdlRenderer final : public Renderer {
  public:
@@ -441,7 +449,41 @@ class SdlRenderer final : public Renderer {
 
     const auto& own = static_cast<const SdlTexture&>(texture);
     const bool covers = own.opaque && placement.kind == Placement::Copy && paint.opacity >= 1;
-    blitted(own, placement, paint, covers);
+    blitted(
+        own, placement, paint, covers,
+        boxOf(common(placement.kind == Placement::Copy ? placement.to : turnedBox(placement), clip_pixels_)));
+  }
+
+  // As placed when its footprint was found, with the clip that it was found in: what it lays is what it
+  // covered then, kept to the limit.
+  void redraw(const Texture* texture, const Rect& /*source*/, const Rect& /*target*/,
+              const Transform& /*transform*/, const Paint& paint, const Rect& /*clip*/,
+              const Footprint& footprint) override {
+    PixelBox area = footprint.box;
+    if (limit_) {
+      area = {std::max(area.left, limit_->left), std::max(area.top, limit_->top),
+              std::min(area.right, limit_->right), std::min(area.bottom, limit_->bottom)};
+    }
+    if (area.empty()) return;
+    if (!texture) {
+      bands_->fill(canvas_, area, paint.color, alphaOf(paint));
+      return;
+    }
+    const auto& own = *static_cast<const SdlTexture*>(texture);
+    Placement placement;
+    placement.from = rectOf(footprint.from);
+    if (footprint.placed) {
+      placement.kind = Placement::Copy;
+      placement.to = rectOf(footprint.to);
+    } else {
+      const Footprint::Turn& turn = footprint.turn;
+      placement.kind = Placement::Turned;
+      placement.turned_to = {turn.x, turn.y, turn.width, turn.height};
+      placement.degrees = turn.degrees;
+      placement.mirrored = turn.mirrored;
+    }
+    const bool covers = own.opaque && footprint.placed && paint.opacity >= 1;
+    blitted(own, placement, paint, covers, area);
   }
 
   Footprint footprint(const Texture* texture, const Rect& source, const Rect& target,
@@ -462,7 +504,11 @@ class SdlRenderer final : public Renderer {
       const bool solid = own.opaque && paint.opacity >= 1 && !paint.additive;
       return {box, true, solid ? box : PixelBox{}, true, boxOf(placement.from), boxOf(placement.to)};
     }
-    return {boxOf(common(turnedBox(placement), seen)), true, {}};
+    const SDL_FRect& to = placement.turned_to;
+    return {.box = boxOf(common(turnedBox(placement), seen)),
+            .exact = true,
+            .from = boxOf(placement.from),
+            .turn = {to.x, to.y, to.w, to.h, placement.degrees, placement.mirrored}};
   }
 
   bool savePng(const std::filesystem::path& file) override { return sdl::savePng(shoot(), file); }
@@ -525,9 +571,8 @@ class SdlRenderer final : public Renderer {
   }
 
   // Drawn straight on the picture in memory.
-  void blitted(const SdlTexture& texture, const Placement& placement, const Paint& paint, bool covers) {
-    const PixelBox area =
-        boxOf(common(placement.kind == Placement::Copy ? placement.to : turnedBox(placement), clip_pixels_));
+  void blitted(const SdlTexture& texture, const Placement& placement, const Paint& paint, bool covers,
+               const PixelBox& area) {
     if (area.empty()) return;
     Copy copy{.source = texture.words,
               .source_pitch = texture.pitch,
