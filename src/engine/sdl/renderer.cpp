@@ -258,7 +258,7 @@ struct Placement {
 };
 
 // As `SDL_IntersectRect` finds it, nothing where that is empty; here, as each call asks it several times.
-SDL_Rect common(const SDL_Rect& one, const SDL_Rect& other) {
+[[gnu::always_inline]] inline SDL_Rect common(const SDL_Rect& one, const SDL_Rect& other) {
   if (one.w <= 0 || one.h <= 0 || other.w <= 0 || other.h <= 0) return {};
   const int left = std::max(one.x, other.x);
   const int top = std::max(one.y, other.y);
