@@ -24,6 +24,8 @@ Rect Transform::bounds(const Rect& rect) const {
 }
 
 Color mix(Color from, Color to, float share) {
+  // What lies between a colour and itself is that colour, whatever the share: most poses keep theirs.
+  if (from == to) return from;
   const auto channel = [t = std::clamp(share, 0.0F, 1.0F)](float low, float high) {
     const float value = std::lerp(low, high, t);
     if (!(value >= 0 && value < 256)) return static_cast<uint8_t>(std::lround(value));

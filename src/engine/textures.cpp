@@ -136,13 +136,11 @@ std::optional<Size> pngSize(std::string_view bytes) {
 
 }  // namespace
 
-const Texture* Image::texture() {
-  if (!made_) {
-    made_ = true;
-    texture_ = make_();
-    job_.reset();
-    if (texture_) size_ = texture_->pixels();
-  }
+const Texture* Image::make() {
+  made_ = true;
+  texture_ = make_();
+  job_.reset();
+  if (texture_) size_ = texture_->pixels();
   return texture_.get();
 }
 

@@ -31,10 +31,12 @@ class Image {
  public:
   // For a picture, its size in points.
   Size size() const { return size_; }
-  // Nothing if there is nothing to draw.
-  const Texture* texture();
+  // Nothing if there is nothing to draw. Asked of each picture in each frame, so what is made already is
+  // answered here.
+  const Texture* texture() { return made_ ? texture_.get() : make(); }
 
  private:
+  const Texture* make();
   friend class Textures;
 
   std::function<std::unique_ptr<Texture>()> make_;  // the first time, it may take what was decoded ahead
