@@ -47,7 +47,7 @@ constexpr float kHalvedFrom = 2;
 // A picture of up to this many pixels that is turned, or stretched small, is copied from a copy of it
 // bordered by its edges: its samples near the edges then read their pixels as the others do, without
 // clamping each to the picture, which is most of what a small copy costs.
-constexpr int kMostEdged = 64 * 64;
+constexpr int kMostEdged = 128 * 128;
 
 // The engine draws every picture itself, from its pixels as they were decoded or rasterised: so making one a
 // texture copies nothing, and SDL never holds a texture of it.
