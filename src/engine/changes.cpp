@@ -75,7 +75,8 @@ void Changes::record(const Device& device, uint64_t owner, uint32_t index, const
   // numbers are compared bit for bit: the same bits are placed the same.
   const size_t at = calls_.size();
   const uint64_t texture_id = texture ? texture->id() : 0;
-  Call& call = calls_.emplace_back(owner, index, texture, texture_id, source, target, transform, paint, clip);
+  Call& call = calls_.emplace_back(
+      Call{owner, index, texture, texture_id, source, target, transform, paint, clip, {}, false});
   const Call* before = !forgotten_ && at < last_.size() ? &last_[at] : nullptr;
   if (before && before->owner == owner && before->index == index && before->texture_id == texture_id &&
       sameBits(before->source, source) && sameBits(before->target, target) &&
