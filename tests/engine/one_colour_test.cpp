@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/offscreen.h"
 #include "engine/sdl/renderer.h"
-#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -20,35 +20,23 @@ struct Case {
   Rect clip;
 };
 
-class OneColour : public testing::Test {
+class OneColour : public Offscreen {
  protected:
-  // Uneven pixel scales, so that boxes fall between pixels.
-  OneColour() : renderer(sdl::offscreenRenderer({720, 1000})) {}
   ~OneColour() override { sdl::fillOneColour(true); }
-
-  std::unique_ptr<Texture> picture(int width, int height, const std::function<uint32_t(int)>& word) {
-    sdl::Shot shot{width, height, {}};
-    for (int at = 0; at < width * height; ++at) shot.pixels.push_back(word(at));
-    EXPECT_TRUE(sdl::savePng(shot, folder / "picture.png"));
-    return renderer->decode(folder.read("picture.png"));
-  }
-
-  support::ScratchFolder folder;
-  std::unique_ptr<sdl::Renderer> renderer;
 };
 
 // A picture of one colour and opacity, laid upright as that colour, lays the pixels that sampling its
 // stretched copy does, tinted or not, whole or clipped, wherever its edges fall.
 TEST_F(OneColour, APictureOfOneColourIsDrawnAsItsCopyIs) {
   std::mt19937 random(17);
-  const auto noise = picture(61, 47, [&](int) { return 0xFF000000U | (random() & 0xFFFFFF); });
+  const auto noise = picture(61, 47, [&](int, int) { return 0xFF000000U | (random() & 0xFFFFFF); });
   std::vector<std::unique_ptr<Texture>> pictures;
-  pictures.push_back(picture(16, 16, [](int) { return 0xFFFFFFFFU; }));
-  pictures.push_back(picture(9, 5, [](int) { return 0x78C03010U; }));
-  pictures.push_back(picture(30, 20, [](int) { return 0xFF2050A0U; }));
-  pictures.push_back(picture(4, 4, [](int) { return 0x00FFFFFFU; }));
+  pictures.push_back(picture(16, 16, [](int, int) { return 0xFFFFFFFFU; }));
+  pictures.push_back(picture(9, 5, [](int, int) { return 0x78C03010U; }));
+  pictures.push_back(picture(30, 20, [](int, int) { return 0xFF2050A0U; }));
+  pictures.push_back(picture(4, 4, [](int, int) { return 0x00FFFFFFU; }));
   // One pixel differs: it is copied as any other picture.
-  pictures.push_back(picture(8, 8, [](int at) { return at == 27 ? 0xFF000000U : 0xFFFFFFFFU; }));
+  pictures.push_back(picture(8, 8, [](int x, int y) { return y * 8 + x == 27 ? 0xFF000000U : 0xFFFFFFFFU; }));
 
   const Color dark{34, 24, 18};
   const std::vector<Case> cases = {
@@ -142,12 +130,7 @@ TEST_F(OneColour, APictureOfOneColourIsDrawnAsItsCopyIs) {
       if (each.picture != 3 && place == places.front()) {
         ASSERT_NE(copied, renderer->shoot()) << each.name << ": drew nothing";
       }
-      ASSERT_EQ(copied.pixels.size(), filled.pixels.size());
-      for (size_t at = 0; at < copied.pixels.size(); ++at) {
-        ASSERT_EQ(copied.pixels[at], filled.pixels[at])
-            << each.name << ", placed at " << place.x << "," << place.y << ": pixel " << at % copied.width
-            << "," << at / copied.width;
-      }
+      ASSERT_TRUE(samePixels(copied, filled)) << each.name << ", placed at " << place.x << "," << place.y;
     }
   }
 }

@@ -4,29 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/offscreen.h"
 #include "engine/sdl/renderer.h"
-#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
 
-class Runs : public testing::Test {
+class Runs : public Offscreen {
  protected:
-  // Uneven pixel scales, so that boxes fall between pixels.
-  Runs() : renderer(sdl::offscreenRenderer({720, 1000})) {}
   ~Runs() override { sdl::knowRuns(true); }
-
-  std::unique_ptr<Texture> picture(int width, int height, const std::function<uint32_t(int, int)>& word) {
-    sdl::Shot shot{width, height, {}};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) shot.pixels.push_back(word(x, y));
-    }
-    EXPECT_TRUE(sdl::savePng(shot, folder / "picture.png"));
-    return renderer->decode(folder.read("picture.png"));
-  }
-
-  support::ScratchFolder folder;
-  std::unique_ptr<sdl::Renderer> renderer;
 };
 
 // A copy that knows where its picture's transparent runs lie lays what one that does not lays: laid upright,
@@ -79,12 +65,7 @@ TEST_F(Runs, ACopyThatKnowsItsPicturesRunsLaysWhatOneThatDoesNotLays) {
       if (place == places.front()) {
         ASSERT_NE(known, renderer->shoot()) << each.name << ": drew nothing";
       }
-      ASSERT_EQ(known.pixels.size(), unknown.pixels.size());
-      for (size_t at = 0; at < known.pixels.size(); ++at) {
-        ASSERT_EQ(known.pixels[at], unknown.pixels[at])
-            << each.name << ", placed at " << place.x << "," << place.y << ": pixel " << at % known.width
-            << "," << at / known.width;
-      }
+      ASSERT_TRUE(samePixels(known, unknown)) << each.name << ", placed at " << place.x << "," << place.y;
     }
   }
 }
