@@ -34,6 +34,7 @@ struct NoLanes {
   static void store(uint32_t* at, V pixels);
   static V loadFirst(const uint32_t* at, int count);
   static void storeFirst(uint32_t* at, V pixels, int count);
+  static void storeAfter(uint32_t* at, V pixels, int kept);
   static V zero();
   static V splat(uint32_t pixel);
   static V splat16(uint32_t lane);
@@ -255,6 +256,11 @@ struct Sse2Lanes : TwoPixels {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(at), pixels);
     if (count == 3) at[2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(pixels, pixels)));
   }
+  // A whole vector's pixels at `at` but the first `kept`, fewer than four, which are left as they were.
+  [[gnu::always_inline]] static void storeAfter(uint32_t* at, V pixels, int kept) {
+    const V keep = _mm_cmpgt_epi32(_mm_set1_epi32(kept), _mm_setr_epi32(0, 1, 2, 3));
+    store(at, _mm_or_si128(_mm_and_si128(keep, load(at)), _mm_andnot_si128(keep, pixels)));
+  }
   [[gnu::always_inline]] static V zero() { return _mm_setzero_si128(); }
   [[gnu::always_inline]] static V splat(uint32_t pixel) { return _mm_set1_epi32(static_cast<int>(pixel)); }
   [[gnu::always_inline]] static V splat16(uint32_t lane) {
@@ -398,6 +404,11 @@ struct Avx2Lanes : TwoPixels {
   }
   [[gnu::target("avx2"), gnu::always_inline]] static void storeFirst(uint32_t* at, V pixels, int count) {
     _mm256_maskstore_epi32(reinterpret_cast<int*>(at), firstOf(count), pixels);
+  }
+  // Read and written whole, with the first `kept` as they were: the processor's masked store costs several
+  // times a whole one.
+  [[gnu::target("avx2"), gnu::always_inline]] static void storeAfter(uint32_t* at, V pixels, int kept) {
+    store(at, _mm256_blendv_epi8(pixels, load(at), firstOf(kept)));
   }
   [[gnu::target("avx2"), gnu::always_inline]] static V zero() { return _mm256_setzero_si256(); }
   [[gnu::target("avx2"), gnu::always_inline]] static V splat(uint32_t pixel) {
@@ -594,6 +605,9 @@ struct Avx512Lanes : TwoPixels {
   }
   KINGDOMS_AVX512 static void storeFirst(uint32_t* at, V pixels, int count) {
     _mm512_mask_storeu_epi32(at, firstOf(count), pixels);
+  }
+  KINGDOMS_AVX512 static void storeAfter(uint32_t* at, V pixels, int kept) {
+    _mm512_mask_storeu_epi32(at, static_cast<__mmask16>(~firstOf(kept)), pixels);
   }
   KINGDOMS_AVX512 static V zero() { return _mm512_setzero_si512(); }
   KINGDOMS_AVX512 static V splat(uint32_t pixel) { return _mm512_set1_epi32(static_cast<int>(pixel)); }
