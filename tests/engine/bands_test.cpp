@@ -199,21 +199,27 @@ TEST(Bands, ShareOnlyWhatIsWorthIt) {
   EXPECT_NE(target[5 * kWidth + 5], 0xFFFFFFFF);
 }
 
+// A pace that has learnt 1 ns a unit of work from frames laid alone.
+Pace learnt() {
+  Pace pace;
+  for (int frame = 0; frame < Pace::kLearnt; ++frame) {
+    EXPECT_FALSE(pace.shares(1e6)) << "frame " << frame;
+    pace.laidAlone(1e6, 1e6);
+    pace.passed();
+  }
+  EXPECT_TRUE(pace.shares(1e6));
+  return pace;
+}
+
 // Bands are tried once the pace of a frame alone is learnt, and rest after frames that they did not speed up:
 // three in a row, or one that waited for a thread (twice as long as alone, and a millisecond or more); for
 // longer each time again, until one pays.
 TEST(Pace, RestsTheBandsLongerEachTimeThatTheyDoNotPay) {
-  Pace pace;
-  for (int frame = 0; frame < Pace::kLearnt; ++frame) {
-    EXPECT_FALSE(pace.shares()) << "frame " << frame;
-    pace.laidAlone(1e6, 1e6);  // 1 ns a unit of work
-    pace.passed();
-  }
-  ASSERT_TRUE(pace.shares());
-  // How many frames it then rests.
+  Pace pace = learnt();
+  // How many frames it then rests, for frames of the work of those tried.
   const auto rest = [&] {
     int frames = 0;
-    for (; !pace.shares() && frames < 10 * Pace::kLongestRest; ++frames) pace.passed();
+    for (; !pace.shares(1e6) && frames < 10 * Pace::kLongestRest; ++frames) pace.passed();
     return frames;
   };
   struct Laid {
@@ -242,11 +248,39 @@ TEST(Pace, RestsTheBandsLongerEachTimeThatTheyDoNotPay) {
   };
   for (const Step& step : steps) {
     for (const Laid& laid : step.shared) {
-      ASSERT_TRUE(pace.shares()) << step.what;
+      ASSERT_TRUE(pace.shares(laid.work)) << step.what;
       pace.laidShared(laid.ns, laid.work);
     }
     EXPECT_EQ(rest(), step.rests) << step.what;
   }
+}
+
+// Light frames that bands did not speed up rest only frames of up to twice their work: heavier ones are still
+// laid in bands, and count the rest down. A frame that waited rests them all.
+TEST(Pace, RestsOnlyFramesAsLightAsThoseThatDidNotPay) {
+  Pace pace = learnt();
+  for (int frame = 0; frame < Pace::kMostUnpaid; ++frame) pace.laidShared(1.5e5, 1e5);
+  EXPECT_FALSE(pace.shares(1e5));
+  EXPECT_FALSE(pace.shares(2e5));
+  EXPECT_TRUE(pace.shares(2.1e5));
+  for (int frame = 1; frame < Pace::kFirstRest; frame += 2) {
+    ASSERT_FALSE(pace.shares(1e5)) << "frame " << frame;
+    pace.passed();
+    pace.laidShared(4e5, 1e6);  // paying
+  }
+  EXPECT_TRUE(pace.shares(1e5));
+  // Heavy frames that do not pay either widen the rest, for twice as long.
+  for (int frame = 0; frame < Pace::kMostUnpaid; ++frame) pace.laidShared(1.5e5, 1e5);
+  for (int frame = 0; frame < Pace::kMostUnpaid; ++frame) pace.laidShared(1.5e6, 1e6);
+  EXPECT_FALSE(pace.shares(2e6));
+  EXPECT_TRUE(pace.shares(2.1e6));
+  for (int frame = 0; frame < Pace::kFirstRest * 2 - 1; ++frame) pace.passed();
+  EXPECT_FALSE(pace.shares(1e6));
+  pace.passed();
+  EXPECT_TRUE(pace.shares(1e6));
+  // A wait for a thread, however heavy the frame.
+  pace.laidShared(3.5e6, 1.2e6);
+  EXPECT_FALSE(pace.shares(1e9));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -65,18 +66,29 @@ void Pace::passed() {
   if (resting_ > 0) --resting_;
 }
 
+void Pace::rest(double work) {
+  rested_work_ = work;
+  resting_ = rest_;
+  rest_ = std::min(2 * rest_, kLongestRest);
+  unpaid_ = 0;
+  unpaid_work_ = 0;
+}
+
 void Pace::laidShared(double ns, double work) {
+  passed();
   if (ns <= kPaying * ns_each_ * work) {
     unpaid_ = 0;
+    unpaid_work_ = 0;
     rest_ = kFirstRest;
     return;
   }
   const double alone = ns_each_ * work;
-  const bool waited = ns > kWaited * alone && ns - alone > kWaitedNs;
-  if (++unpaid_ < kMostUnpaid && !waited) return;
-  resting_ = rest_;
-  rest_ = std::min(2 * rest_, kLongestRest);
-  unpaid_ = 0;
+  if (ns > kWaited * alone && ns - alone > kWaitedNs) {
+    rest(std::numeric_limits<double>::infinity());
+    return;
+  }
+  unpaid_work_ = std::max(unpaid_work_, work);
+  if (++unpaid_ == kMostUnpaid) rest(kRestedWork * unpaid_work_);
 }
 
 Bands::Bands(int threads, double band_work, Pacing pacing, int width)
@@ -173,7 +185,7 @@ void Bands::lay() {
   const auto elapsed = [&] {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   };
-  const bool shares = pacing_ == Pacing::Always || pace_.shares();
+  const bool shares = pacing_ == Pacing::Always || pace_.shares(cost_);
   reserveScratch(widest_);
   if (bands < 2 || workers_.empty() || !shares) {
     layBand(INT_MIN, INT_MAX);

@@ -28,11 +28,13 @@ int drawingThreads();
 // Whether a frame of work enough is laid in bands, learnt from how long frames take: what a unit of work
 // takes laid alone (a running mean over frames of two bands' worth or more laid alone, the first eight and
 // those while the bands rest), and whether frames laid in bands took less. After three frames in a row that
-// bands did not bring under four fifths of that, or one that took more than twice it and a millisecond more
-// (it waited for a band that a thread took and was then put aside, for as long as a scheduler gives others),
-// the bands rest: frames are laid alone, for 120 frames the first
-// time, and twice as many each time again until a frame in bands pays, up to 960 (16 s). So where the other
-// cores are busy elsewhere, a frame waits for one of them now and then, not every few seconds.
+// bands did not bring under four fifths of that, frames of up to twice the most work of those three are laid
+// alone: waking the others costs about the same whatever a frame holds, so on a busy machine a light frame
+// gains nothing in bands while a heavy one still takes half as long. After one frame that took more than
+// twice it and a millisecond more (it waited for a band that a thread took and was then put aside, for as
+// long as a scheduler gives others), every frame is laid alone. Either rest lasts 120 frames the first time,
+// and twice as many each time again until a frame in bands pays, up to 960 (16 s). So where the other cores
+// are busy elsewhere, a frame waits for one of them now and then, not every few seconds.
 class Pace {
  public:
   static constexpr int kLearnt = 8;
@@ -40,23 +42,29 @@ class Pace {
   static constexpr double kWaited = 2;
   static constexpr double kWaitedNs = 1e6;  // waited beyond what it would have taken alone
   static constexpr int kMostUnpaid = 3;
+  static constexpr double kRestedWork = 2;  // times the most work of the unpaid frames, rested with them
   static constexpr int kFirstRest = 120;
   static constexpr int kLongestRest = 8 * kFirstRest;
 
-  // Whether the next frame of work enough is laid in bands.
-  bool shares() const { return resting_ == 0 && samples_ >= kLearnt; }
-  // What a frame of that work took, laid alone or in bands; and a frame laid alone, of any work.
+  // Whether the next frame, of `work`, is laid in bands (if it has work enough for two).
+  bool shares(double work) const { return samples_ >= kLearnt && (resting_ == 0 || work > rested_work_); }
+  // What a frame of that work took, laid alone or in bands (which counts it as passed).
   void laidAlone(double ns, double work);
   void laidShared(double ns, double work);
+  // That a frame of any work was laid alone.
   void passed();
   int resting() const { return resting_; }
 
  private:
+  void rest(double work);
+
   double ns_each_ = 0;
   int samples_ = 0;
-  int unpaid_ = 0;         // frames in a row that bands did not speed up
-  int resting_ = 0;        // frames yet to be laid alone
-  int rest_ = kFirstRest;  // of the next rest
+  int unpaid_ = 0;          // frames in a row that bands did not speed up
+  double unpaid_work_ = 0;  // the most work of them
+  int resting_ = 0;         // frames left of the rest
+  double rested_work_ = 0;  // the most work of a frame laid alone while resting
+  int rest_ = kFirstRest;   // of the next rest
 };
 
 // The bands of the batch being laid, as the threads take them, each once. One word holds the batch in its
