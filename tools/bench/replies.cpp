@@ -49,10 +49,10 @@ void runReplies(bench::Report& report, const bench::Options& options) {
   std::vector<uint8_t> frame;
   core::appendFrame(frame, body, core::Coding::Plain);
 
-  // Taking the only frame leaves its bytes in place, so `filled` alone stands in for the socket's read.
+  // The copy into the inbox's room stands in for the socket's read: taking a frame wipes its bytes.
   core::Inbox inbox;
-  std::ranges::copy(frame, inbox.room().begin());
   const auto takeAndStore = [&] {
+    std::ranges::copy(frame, inbox.room().begin());
     inbox.filled(frame.size());
     core::Received message;
     if (inbox.take(core::Coding::Plain, message) == core::Frame::Status::Whole)
