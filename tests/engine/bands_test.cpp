@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <random>
 #include <thread>
@@ -40,10 +41,30 @@ struct Source {
 // A frame's worth of calls, each as the renderer makes them: copies upright, stretched and turned, opaque,
 // blended and added, tinted and faded, fills, and rows copied from a kept picture.
 struct Frame {
+  static constexpr int kGlow = 40;
   std::vector<Source> sources;
   std::vector<uint32_t> kept;
+  // A glow: one colour, its opacity falling from the middle; added from its opacities, and each tall one laid
+  // in parts by several bands, the first of which sets up its columns for the others.
+  std::vector<uint32_t> glow;
+  std::unique_ptr<Mask> glow_mask;
 
-  explicit Frame(std::mt19937& random) : kept(Source::made(random, kWidth, kHeight)) {
+  static std::vector<uint32_t> glowing() {
+    std::vector<uint32_t> words(static_cast<size_t>(kGlow) * kGlow);
+    for (int y = 0; y < kGlow; ++y) {
+      for (int x = 0; x < kGlow; ++x) {
+        const double off = std::hypot(x + 0.5 - kGlow / 2.0, y + 0.5 - kGlow / 2.0) / (kGlow / 2.0);
+        const auto alpha = static_cast<uint32_t>(std::lround(255 * std::max(0.0, 1 - off)));
+        words[static_cast<size_t>(y) * kGlow + x] = alpha << 24 | 0xF0C080;
+      }
+    }
+    return words;
+  }
+
+  explicit Frame(std::mt19937& random)
+      : kept(Source::made(random, kWidth, kHeight)),
+        glow(glowing()),
+        glow_mask(Mask::of(glow.data(), kGlow, kGlow, kGlow)) {
     for (const int size : {1, 7, 64, 137, 300}) sources.emplace_back(random, size, size + 3);
   }
 
@@ -51,6 +72,22 @@ struct Frame {
   void lay(uint32_t seed, Laying& on, Pixels target) const {
     std::mt19937 random(seed);
     const auto upTo = [&](int most) { return static_cast<int>(random() % static_cast<uint32_t>(most)); };
+    const auto layGlow = [&](int left, int top) {
+      const float scale = std::vector<float>{0.7F, 2.5F, 6}[random() % 3];
+      const auto size = static_cast<int>(kGlow * scale);
+      const PixelBox glowing{left, top, std::min(kWidth, left + size), std::min(kHeight, top + size)};
+      on.blit(target, glowing,
+              {.source = glow.data(),
+               .source_pitch = kGlow,
+               .from = {0, 0, kGlow, kGlow},
+               .mapping = {.u0 = -static_cast<float>(left) / scale,
+                           .du_dx = 1 / scale,
+                           .v0 = -static_cast<float>(top) / scale,
+                           .dv_dy = 1 / scale},
+               .blend = Blend::Add,
+               .alpha = static_cast<uint8_t>(64 + random() % 192),
+               .mask = glow_mask.get()});
+    };
     for (int call = 0; call < 120; ++call) {
       const int left = upTo(kWidth);
       const int top = upTo(kHeight);
@@ -62,6 +99,10 @@ struct Frame {
       }
       if (what == 1) {
         on.copy({const_cast<uint32_t*>(kept.data()), kWidth}, target, area);
+        continue;
+      }
+      if (what == 2) {
+        layGlow(left, top);
         continue;
       }
       const Source& source = sources[random() % sources.size()];
@@ -90,6 +131,8 @@ struct Frame {
                .alpha = static_cast<uint8_t>(random() % 2 == 0 ? 255 : random() % 256),
                .runs = random() % 2 == 0 ? &source.runs : nullptr});
     }
+    // Glows last, as sparks over a scene, where nothing lays over them.
+    for (int glows = 0; glows < 8; ++glows) layGlow(upTo(kWidth), upTo(kHeight));
   }
 };
 

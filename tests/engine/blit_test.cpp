@@ -765,10 +765,25 @@ struct Composite {
       return {before, crcOf(0, target)};
     }
     const int middle = area.left + split % (area.right - area.left + 1);
+    // As in bands, a glow's set-up is kept by its first part of each width and read by the others.
+    struct Kept {
+      SetUp set_up;
+      std::vector<std::byte> room;
+      Copy copy;
+      // Not cleared, as the bands' room is not: what a part reads, the first must have kept.
+      Kept(const Copy& of, int width)
+          : room(SetUp::roomFor(width, of.from.right - of.from.left), std::byte{0xFF}), copy(of) {
+        set_up.room = room.data();
+        set_up.size = room.size();
+        copy.set_up = &set_up;
+      }
+    };
+    Kept left(copy, middle - area.left);
+    Kept right(copy, area.right - middle);
     for (int top = area.top; top < area.bottom; top += band) {
       const int bottom = std::min(area.bottom, top + band);
-      blit({target.data(), target_pitch}, {area.left, top, middle, bottom}, copy);
-      blit({target.data(), target_pitch}, {middle, top, area.right, bottom}, copy);
+      blit({target.data(), target_pitch}, {area.left, top, middle, bottom}, left.copy);
+      blit({target.data(), target_pitch}, {middle, top, area.right, bottom}, right.copy);
     }
     return {before, crcOf(0, target)};
   }

@@ -225,6 +225,8 @@ void Bands::layBands(int bands) {
   }
   edges_.push_back(bottom);
 
+  shareSetUps();
+
   const auto all = static_cast<uint64_t>(edges_.size()) - 1;
   bands_laid_.store(0, std::memory_order_relaxed);
   to_take_.start(static_cast<int>(all));
@@ -250,6 +252,46 @@ void Bands::layBands(int bands) {
     bands_laid_.wait(laid, std::memory_order_acquire);
   }
   ++shared_;
+}
+
+// Gives each glow that more than one band lays a part of room to keep its set-up in, for the others, made
+// before the bands are taken; the others lay theirs as they come.
+void Bands::shareSetUps() {
+  const auto band = [&](int y) { return std::upper_bound(edges_.begin(), edges_.end(), y) - edges_.begin(); };
+  const auto shared = [&](const Call& call) {
+    return call.kind == Call::Blit && setUpAsGlow(call.copy) &&
+           band(call.area.top) != band(call.area.bottom - 1);
+  };
+  size_t count = 0;
+  size_t room = 0;
+  constexpr size_t kAlign = 64;
+  const auto roomOf = [&](const Call& call) {
+    const size_t bytes =
+        SetUp::roomFor(call.area.right - call.area.left, call.copy.from.right - call.copy.from.left);
+    return (bytes + kAlign - 1) / kAlign * kAlign;
+  };
+  for (const Call& call : calls_) {
+    if (!shared(call)) continue;
+    ++count;
+    room += roomOf(call);
+  }
+  if (count > set_up_count_) {
+    set_ups_ = std::make_unique<SetUp[]>(count);
+    set_up_count_ = count;
+  }
+  if (room > set_up_room_.size()) set_up_room_.resize(room);
+  size_t next = 0;
+  room = 0;
+  for (Call& call : calls_) {
+    call.copy.set_up = nullptr;
+    if (!shared(call)) continue;
+    SetUp& set_up = set_ups_[next++];
+    set_up.state.store(SetUp::kNone, std::memory_order_relaxed);
+    set_up.room = set_up_room_.data() + room;
+    set_up.size = roomOf(call);
+    room += set_up.size;
+    call.copy.set_up = &set_up;
+  }
 }
 
 // Lays bands of the batch in hand until none is left to take.

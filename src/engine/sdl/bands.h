@@ -150,6 +150,7 @@ class Bands {
   void layBand(int top, int bottom) const;
   void layBands(int bands);
   void takeBands();
+  void shareSetUps();
   void work(int width);
   static double costOf(const Call& call);
 
@@ -165,6 +166,10 @@ class Bands {
   // laid.
   std::vector<double> rows_;
   std::vector<int> edges_;
+  // Where the glows laid in parts by more than one band keep their set-up, and the room that it takes.
+  std::unique_ptr<SetUp[]> set_ups_;
+  size_t set_up_count_ = 0;
+  std::vector<std::byte, Apart<std::byte>> set_up_room_;
   BandQueue to_take_;
   std::atomic<int> bands_laid_{0};
   std::atomic<uint32_t> batch_{0};  // counts up when a batch is ready for the others

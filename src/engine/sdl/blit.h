@@ -2,6 +2,7 @@
 // memory. Each pixel depends on its own place alone, so a copy comes out the same however it is clipped.
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,23 @@ struct Mask {
   static std::unique_ptr<Mask> of(const uint32_t* words, int pitch, int width, int height);
 };
 
+// What a glow's columns take to set up (where each samples, their groups of eight, and which of them each
+// place of a source row reaches), the same for every row: laid in bands, a glow tall enough is laid in parts
+// by several, and the first of them to set it up keeps it here, in room that the bands give it beforehand,
+// for the others to read. Those that come while it is being kept set it up for themselves.
+struct SetUp {
+  enum State : int { kNone, kKeeping, kKept };
+  std::atomic<int> state{kNone};
+  std::byte* room = nullptr;
+  size_t size = 0;
+
+  // Room enough for the columns of a copy `width` wide from a source part `source_width` wide.
+  static size_t roomFor(int width, int source_width) {
+    const auto columns = static_cast<size_t>(width);
+    return 256 + 16 * (columns + 8) + 64 * ((columns + 7) / 8) + 8 * (static_cast<size_t>(source_width) + 2);
+  }
+};
+
 struct Copy {
   const uint32_t* source = nullptr;
   int source_pitch = 0;
@@ -82,7 +100,15 @@ struct Copy {
   // The source is bordered by a pixel on each side of `from` that repeats the pixel of the edge beside it, so
   // a sample near the edge reads its four pixels as they are, which is what clamping them to `from` reads.
   bool edged = false;
+  // Where its set-up is kept for the other parts of it that are laid at the same time, if any (see above).
+  SetUp* set_up = nullptr;
 };
+
+// Whether a copy's columns are set up as a glow's: a mask added upright, between the nearest source pixels.
+inline bool setUpAsGlow(const Copy& copy) {
+  return copy.mask && copy.blend == Blend::Add && copy.smooth && copy.mapping.du_dy == 0 &&
+         copy.mapping.dv_dx == 0;
+}
 
 // A stretched copy whose whole is at most this many pixels of the target is laid as a turned one is, sample
 // by sample: the tables of its columns and their weights, made for each call, cost more than it has pixels.
